@@ -1,0 +1,166 @@
+#include "kelStartup.h"
+
+#include "app/kelApplication.h"
+#include "app/kelHeadlessSession.h"
+#include "platform/Exception.h"
+#include "platform/errorReport.h"
+#include "platform/gfLibrary.h"
+#include "platform/sglPath.h"
+#include "platform/vfs/gfvfs.h"
+#include "platform/crtRand.h"
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+namespace kel {
+
+namespace {
+
+constexpr const char* kGraphicsLibraryName = "libgf.so";
+constexpr const char* kArchiveName = "Vantorbay.z";
+constexpr uint32_t kFrameInterval = 33;
+
+GfEvent frameTick()
+{
+    GfEvent tick{};
+    tick.user = GfUserEvent{kGfUserEvent, 1, nullptr, nullptr};
+    return tick;
+}
+
+// Runs on the library's timer thread: it only queues a frame tick.
+uint32_t pushFrameTick(uint32_t interval, void*)
+{
+    static const GfEvent tick = frameTick();
+    gfSDLPushEvent(&tick);
+    return interval;
+}
+
+// The library reads every image through the mounted file systems. A missing member is an
+// exception there; across the library's C frames it becomes a failed open.
+void* openForLibrary(const char* path, const char* mode)
+{
+    try {
+        return vfsOpen(path, mode);
+    } catch (const Exception&) {
+        return nullptr;
+    }
+}
+
+void handFileAccessToLibrary()
+{
+    gfSDLSetCallBacksForRWOps(
+        openForLibrary,
+        [](void* stream, long offset, int whence) { return vfsSeek(static_cast<VfsStream*>(stream), offset, whence); },
+        [](void* buffer, std::size_t size, std::size_t count, void* stream) {
+            return vfsRead(buffer, size, count, static_cast<VfsStream*>(stream));
+        },
+        [](const void* buffer, std::size_t size, std::size_t count, void* stream) {
+            return vfsWrite(buffer, size, count, static_cast<VfsStream*>(stream));
+        },
+        [](void* stream) { return vfsClose(static_cast<VfsStream*>(stream)); });
+}
+
+// Releases everything that start-up took, in reverse order, whatever ended the run.
+class ShutdownRoutine {
+public:
+    explicit ShutdownRoutine(kelApplication& application) : application_(application) {}
+    ShutdownRoutine(const ShutdownRoutine&) = delete;
+    ShutdownRoutine& operator=(const ShutdownRoutine&) = delete;
+
+    ~ShutdownRoutine()
+    {
+        if (timerId_)
+            gfSDLRemoveTimer(timerId_);
+        application_.shutdown();
+        gfSDLShowCursor(0);
+        for (const char* name : {"res", "std", "archive"})
+            vfsUnmount(name);
+        if (graphicsLibraryLoaded()) {
+            SDLTerminate();
+            unloadGraphicsLibrary();
+        }
+    }
+
+    void setTimer(int timerId) { timerId_ = timerId; }
+
+private:
+    kelApplication& application_;
+    int timerId_ = 0;
+};
+
+void locateFoldersAndMount(kelApplication& application, const kelLaunchOptions& launch)
+{
+    application.exeFolder = directoryOf(programPath());
+    application.dataFolder = chooseDataFolder(application.exeFolder, launch.dataFolder);
+    setWorkingDirectory(application.dataFolder);
+    vfsMountFolder("std");
+    vfsMountArchive(kArchiveName, "archive");
+    vfsSelect("archive");
+    application.versionText = programVersionText();
+    application.options.productVersionText = application.versionText;
+}
+
+void applyLaunchOptions(kelApplication& application, const kelLaunchOptions& launch)
+{
+    if (launch.fullScreen)
+        application.options.fullScreen = *launch.fullScreen;
+    if (!launch.userFolder.empty())
+        application.options.setUserFolder(combine(launch.userFolder, ""));
+    if (launch.seed)
+        crtSrand(*launch.seed);
+}
+
+void runSteps(kelApplication& application, ShutdownRoutine& shutdown, const kelLaunchOptions& launch,
+              const std::string& startFolder)
+{
+    loadGraphicsLibrary(combine(directoryOf(programPath()), kGraphicsLibraryName));
+    handFileAccessToLibrary();
+    locateFoldersAndMount(application, launch);
+    applyLaunchOptions(application, launch);
+
+    std::unique_ptr<kelHeadlessSession> session;
+    if (launch.headless)
+        session = std::make_unique<kelHeadlessSession>(application, launch, startFolder);
+
+    application.openDisplay();
+    application.start();
+    shutdown.setTimer(gfSDLSetTimer(kFrameInterval, pushFrameTick, nullptr, 2));
+    application.run();
+}
+
+} // namespace
+
+std::string chooseDataFolder(const std::string& exeFolder, const std::string& givenFolder)
+{
+    if (!givenFolder.empty())
+        return givenFolder;
+    // An empty program folder means the working directory, never the root of the disk.
+    return exeFolder.empty() ? std::string("data") : combine(exeFolder, "data");
+}
+
+std::string programVersionText()
+{
+    const int words[] = {QUILLMOOR_VERSION_WORDS};
+    char text[64];
+    std::snprintf(text, sizeof text, "V%d.%d.%d.%d", words[0], words[1], words[2], words[3]);
+    return text;
+}
+
+int runQuillmoor(const kelLaunchOptions& launch, const std::string& startFolder)
+{
+    kelApplication application;
+    ShutdownRoutine shutdown(application);
+    const bool showMessageBox = !launch.headless;
+    try {
+        runSteps(application, shutdown, launch, startFolder);
+        return 0;
+    } catch (const Exception& error) {
+        reportFatalError(error.text(), showMessageBox);
+    } catch (const std::exception& error) {
+        reportFatalError(std::string("Exception : '") + error.what() + "'", showMessageBox);
+    }
+    return 1;
+}
+
+} // namespace kel

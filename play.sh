@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game and its data, and starts it.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-packages.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLMOOR_TESTS=OFF -DQUILLMOOR_BENCH=OFF > /dev/null
+cmake --build build -j2
+exec build/quillmoor "$@"
