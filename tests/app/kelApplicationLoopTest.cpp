@@ -1,4 +1,4 @@
-#include "InProcessGraphics.h"
+#include "support/InProcessGraphics.h"
 
 #include "app/kelApplication.h"
 
