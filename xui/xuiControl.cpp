@@ -119,8 +119,10 @@ xuiDocument* xuiControl::findDocument()
 
 void xuiControl::addPaintRects(const xuiRectList& list)
 {
+    // Through getRect: a use paints where its target lies, not at its own unused rectangle.
+    const xuiRect bounds = getRect(false);
     for (const xuiRect& r : list) {
-        paintRects_.add(r.intersect(rect_));
+        paintRects_.add(r.intersect(bounds));
     }
 }
 
