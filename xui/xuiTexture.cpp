@@ -1,6 +1,7 @@
 #include "xuiTexture.h"
 
 #include "platform/gfLibrary.h"
+#include "xui/xuiXMLAttributes.h"
 
 #include <cmath>
 
@@ -25,6 +26,12 @@ void xuiTexture::load(const std::string& path)
     release();
     // A loaded picture comes with the one reference this node holds.
     handle_ = gfSDLLoadTexture(path.c_str());
+}
+
+void xuiTexture::readAttributes(const xuiXMLAttributes& attributes, const xuiXMLNodeCache&)
+{
+    if (attributes.hasAttribute("uri"))
+        load(attributes.getAttribute("uri"));
 }
 
 void xuiTexture::setHandle(GfTexture* handle)

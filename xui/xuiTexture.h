@@ -10,6 +10,9 @@
 
 namespace kel {
 
+class xuiXMLAttributes;
+class xuiXMLNodeCache;
+
 class xuiTexture : public xuiResource {
 public:
     xuiTexture();
@@ -20,6 +23,8 @@ public:
     // Loads the picture at path through the file systems; a picture that cannot be loaded leaves
     // the node without a handle. Replaces any handle held before.
     void load(const std::string& path);
+    // "uri": the picture to load; read in the first attribute pass.
+    void readAttributes(const xuiXMLAttributes& attributes, const xuiXMLNodeCache& cache);
     // Holds handle instead of the one held before, adding one reference.
     void setHandle(GfTexture* handle);
 
