@@ -3,6 +3,13 @@
 #include "app/formatNumber.h"
 #include "platform/Exception.h"
 #include "platform/gfLibrary.h"
+#include "platform/utf8.h"
+#include "xui/xuiEventTraversal.h"
+#include "xui/xuiFont.h"
+#include "xui/xuiInvalidateTraversal.h"
+#include "xui/xuiRenderContext.h"
+#include "xui/xuiRenderingTraversal.h"
+#include "xui/xuiUpdateTraversal.h"
 
 #include <cstring>
 
@@ -65,7 +72,13 @@ kelApplication::~kelApplication()
 
 void kelApplication::shutdown()
 {
-    releaseScreenTexture();
+    completeRunningFade();
+    fadeScreenEvent_.release();
+    fadeDialogEvent_.release();
+    for (xuiNode* node : rootDocument.removeAllChildren())
+        delete node;
+    releaseRetiredNodes();
+    screenTexture.setHandle(nullptr);
 }
 
 void kelApplication::openDisplay()
@@ -89,24 +102,24 @@ void kelApplication::openDisplay()
 
 void kelApplication::start()
 {
+    for (xuiTexture* texture : {&fadeScreenEvent_.picture, &fadeScreenEvent_.background, &fadeDialogEvent_.picture,
+                                &fadeDialogEvent_.background})
+        makeScreenSizedTexture(*texture);
+    rootDocument.invalidateAll();
+}
+
+void kelApplication::makeScreenSizedTexture(xuiTexture& texture)
+{
+    GfTexture* handle = gfSDLCreateTexture(kScreenWidth, kScreenHeight, 32, kGfFormatARGB8888.rmask,
+                                           kGfFormatARGB8888.gmask, kGfFormatARGB8888.bmask, kGfFormatARGB8888.amask);
+    if (handle)
+        handle->alpha = 255;
+    texture.setHandle(handle);
 }
 
 void kelApplication::takeScreenTexture()
 {
-    GfTexture* target = gfSDLGetRenderTarget();
-    if (target)
-        ++target->refCount;
-    releaseScreenTexture();
-    screenTexture = target;
-}
-
-void kelApplication::releaseScreenTexture()
-{
-    if (!screenTexture)
-        return;
-    --screenTexture->refCount;
-    gfSDLFreeTexture(screenTexture);
-    screenTexture = nullptr;
+    screenTexture.setHandle(gfSDLGetRenderTarget());
 }
 
 void kelApplication::run()
@@ -159,29 +172,69 @@ void kelApplication::renderFrame()
 {
     frameElapsed = frameClock_.advance(gfSDLGetTicks());
     update();
+    xuiUpdateTraversal(frameElapsed).traverse(&rootDocument);
     if (updateHook)
         updateHook(hookContext, updateArgument, frameElapsed);
 
-    xuiRenderContext* drawing = nullptr;
-    if (!renderHook || renderHook(drawing, hookContext, renderArgument, frameElapsed))
-        drawRootDocument(drawing);
+    xuiInvalidateTraversal().traverse(&rootDocument);
+    if (screenTexture.handle()) {
+        xuiRenderContext drawing(screenTexture);
+        if (!renderHook || renderHook(&drawing, hookContext, renderArgument, frameElapsed))
+            drawRootDocument(drawing);
+    }
 
     gfSDLFlip(display);
     ++framesDrawn_;
+    // Nodes taken out during this frame's walks are destroyed only now that no walk holds them.
+    releaseRetiredNodes();
     if (deactivatePending) {
         deactivatePending = false;
         pause();
     }
 }
 
-void kelApplication::drawRootDocument(xuiRenderContext*)
+void kelApplication::drawRootDocument(xuiRenderContext& drawing)
 {
+    if (!rootDocument.isDirty())
+        return;
+    // The version text is drawn over the tree: where the tree is repainted under it, the whole
+    // text is repainted, so it is never blended twice over the same pixels.
+    const xuiRect versionRect = versionTextRect();
+    const bool redrawVersion = !versionRect.isEmpty() && !rootDocument.dirtyRectsIn(versionRect).empty();
+    if (redrawVersion)
+        rootDocument.invalidate(versionRect);
+    xuiRenderingTraversal(drawing).traverse(&rootDocument);
+    if (redrawVersion)
+        drawVersionText(drawing);
 }
 
-void kelApplication::dispatchEvent(const xuiEvent&)
+xuiRect kelApplication::versionTextRect()
+{
+    if (!showVersion || !debugFont || !screenTexture.handle())
+        return {};
+    xuiRenderContext measuring(screenTexture);
+    measuring.setFont(debugFont);
+    const int32_t width = measuring.textWidth(decodeUtf8(versionText));
+    const int32_t height = debugFont->lineHeight();
+    return xuiRect{kScreenWidth - width, kScreenHeight - height, width, height};
+}
+
+void kelApplication::drawVersionText(xuiRenderContext& drawing)
+{
+    const xuiRect rect = versionTextRect();
+    drawing.setClip(kScreenRect);
+    drawing.setFont(debugFont);
+    drawing.setTextAlign(XUI_ALIGN_LEFT);
+    drawing.setTextPlacement(XUI_PLACE_TOP);
+    drawing.setTextAlpha(255);
+    drawing.drawTextLine(decodeUtf8(versionText), rect.x, rect.y);
+}
+
+void kelApplication::dispatchEvent(const xuiEvent& event)
 {
     if (fadeInProgress)
         return;
+    xuiEventTraversal(event).traverse(&rootDocument);
 }
 
 void kelApplication::pause()
@@ -215,20 +268,17 @@ void kelApplication::resume()
 
 void kelApplication::setFullScreen(bool full)
 {
-    GfTexture* saved = gfSDLCreateTexture(kScreenWidth, kScreenHeight, 32, kGfFormatARGB8888.rmask,
-                                          kGfFormatARGB8888.gmask, kGfFormatARGB8888.bmask, kGfFormatARGB8888.amask);
-    if (saved && screenTexture)
-        copyScreen(screenTexture, saved);
+    xuiTexture saved;
+    makeScreenSizedTexture(saved);
+    if (saved.handle() && screenTexture.handle())
+        copyScreen(screenTexture.handle(), saved.handle());
 
     GfTexture* previous = gfSDLSetRenderTarget(nullptr);
     gfSDLDisplayMode(display, full ? kGfDisplayFullScreen : kGfDisplayWindow);
     takeScreenTexture();
     gfSDLSetRenderTarget(previous);
-    if (saved) {
-        if (screenTexture)
-            copyScreen(saved, screenTexture);
-        gfSDLFreeTexture(saved);
-    }
+    if (saved.handle() && screenTexture.handle())
+        copyScreen(saved.handle(), screenTexture.handle());
 
     if (full)
         gfSDLMoveMouse(kScreenWidth / 2, kScreenHeight / 2);

@@ -2,16 +2,24 @@
 // frame, dispatches input, pauses and resumes, and switches the display mode.
 #pragma once
 
+#include "app/kelFadeEvents.h"
 #include "app/kelFrameClock.h"
 #include "app/kelOptions.h"
 #include "platform/gf/gfTypes.h"
+#include "xui/xuiDocument.h"
 #include "xui/xuiEvent.h"
+#include "xui/xuiTexture.h"
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 
 namespace kel {
 
+class xuiContainer;
+class xuiDialog;
+class xuiFont;
 class xuiRenderContext;
 
 // Which kind of screen is active.
@@ -44,8 +52,12 @@ public:
     kelApplication(const kelApplication&) = delete;
     kelApplication& operator=(const kelApplication&) = delete;
 
+    using FadeDone = std::function<void()>;
+
     virtual void shutdown();
     virtual void update() {}
+    // Called when a screen fade ends, before its own continuation.
+    virtual void onScreenFadeDone(bool fadedIn) { (void)fadedIn; }
 
     // Opens the 1024 x 768 display and takes its screen. Throws Exception when it cannot.
     void openDisplay();
@@ -60,6 +72,19 @@ public:
     void setFullScreen(bool full);
     std::string formatNumber(int32_t value) const;
 
+    // Dialog fades: the dialog's overlay fades in or out over the screen behind it. Dim kinds
+    // 2 to 5, 8 and 9 draw the dialog's dim control between the two.
+    void showDialog(xuiDialog* dialog, int32_t dimKind, float seconds, FadeDone onDone = {});
+    void hideDialog(xuiDialog* dialog, float seconds, FadeDone onDone = {});
+    // Screen fades: a screen fades in from black or crossfades over the screen as it is, or
+    // darkens to black. Screen ids without a container do nothing.
+    void showScreen(int32_t screenId, float seconds, bool crossfade, FadeDone onDone = {});
+    void fadeOutScreen(int32_t screenId, float seconds, FadeDone onDone = {});
+    // Brings a running fade to its end at once: node back in place, final alpha, continuation run.
+    void completeRunningFade();
+
+    xuiContainer* screenContainer(int32_t screenId) const;
+
     // Start-up results.
     std::string exeFolder;
     std::string dataFolder;
@@ -70,7 +95,12 @@ public:
 
     // Display.
     GfDisplay* display = nullptr;
-    GfTexture* screenTexture = nullptr;
+    xuiTexture screenTexture;
+    xuiDocument rootDocument;
+
+    // Screen containers by screen id, and the font of the version text.
+    std::map<int32_t, xuiContainer*> screens;
+    xuiFont* debugFont = nullptr;
 
     // Flow.
     int32_t currentScreen = 0;
@@ -107,12 +137,30 @@ public:
 
 private:
     void handleWindowMessage(const GfWindowEvent& message);
-    void drawRootDocument(xuiRenderContext* drawing);
+    void drawRootDocument(xuiRenderContext& drawing);
+    void drawVersionText(xuiRenderContext& drawing);
+    xuiRect versionTextRect();
     void takeScreenTexture();
-    void releaseScreenTexture();
+    void makeScreenSizedTexture(xuiTexture& texture);
+
+    static bool drawDialogFade(xuiRenderContext* drawing, void* application, void* event, float seconds);
+    static bool drawScreenFade(xuiRenderContext* drawing, void* application, void* event, float seconds);
+    bool fadeDelayRunning(float seconds);
+    void startDialogFade(xuiNode* overlay, float from, float to, float seconds, int32_t direction);
+    void drawDim(xuiRenderContext& drawing, float alpha);
+    void finishDialogFade();
+    void startScreenFade(xuiContainer* container, float from, float to, float seconds, int32_t direction,
+                         bool crossfade, FadeDone onDone);
+    void finishScreenFade();
+    void installFadeHook(RenderHook hook, void* event);
+    void clearFadeHook();
+    void drawRootInto(xuiTexture& target);
 
     kelFrameClock frameClock_;
     uint32_t framesDrawn_ = 0;
+    kelFadeScreenEvent fadeScreenEvent_;
+    kelFadeDialogEvent fadeDialogEvent_;
+    int32_t lastDimKind_ = 0;
 };
 
 } // namespace kel

@@ -105,13 +105,13 @@ TEST_F(kelApplicationLoopTest, ADialogOnScreenKeepsTheGameRunningButMarksItInact
 
 TEST_F(kelApplicationLoopTest, MaximiseSwitchesToFullScreenAndKeepsThePicture)
 {
-    GfTexture* screen = application_.screenTexture;
+    GfTexture* screen = application_.screenTexture.handle();
     ASSERT_NE(screen, nullptr);
     screen->pixels[5] = 0xFF123456;
     runWith({windowMessage(kGfMessageSysCommand, kGfSysCommandMaximize | 0x2)});
     EXPECT_TRUE(application_.options.fullScreen);
-    ASSERT_NE(application_.screenTexture, nullptr);
-    EXPECT_EQ(application_.screenTexture->pixels[5], 0xFF123456u);
+    ASSERT_NE(application_.screenTexture.handle(), nullptr);
+    EXPECT_EQ(application_.screenTexture.handle()->pixels[5], 0xFF123456u);
     int x = 0, y = 0;
     gfSDLGetMouseState(&x, &y);
     EXPECT_EQ(x, 512);

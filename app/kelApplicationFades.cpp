@@ -1,0 +1,317 @@
+// The application's screen and dialog fades. While a fade runs it owns the drawing (through the
+// render hook) and input is held back; it draws two pictures prepared when it began, and at its
+// end puts the faded node back and runs its continuation.
+#include "kelApplication.h"
+
+#include "platform/gfLibrary.h"
+#include "xui/xuiContainer.h"
+#include "xui/xuiDialog.h"
+#include "xui/xuiFrame.h"
+#include "xui/xuiRenderContext.h"
+#include "xui/xuiRenderingTraversal.h"
+
+#include <cmath>
+
+namespace kel {
+
+namespace {
+
+// Dim kinds: how the dialog's dim control is drawn while the dialog fades.
+enum kelDimKind : int32_t {
+    kDimHalfFading = 2,        // alpha x 128
+    kDimThreeQuarterFading = 3, // alpha x 191
+    kDimHalf = 4,              // 128
+    kDimThreeQuarter = 5,      // 191
+    kDimOwnAlphaFading = 8,    // alpha x the dim control's own alpha
+    kDimOwnAlpha = 9,          // the dim control's own alpha
+};
+
+bool dimFadesWithAlpha(int32_t dimKind)
+{
+    return dimKind >= kDimHalfFading && dimKind <= kDimThreeQuarter;
+}
+
+int32_t clampByte(float value)
+{
+    return value < 0.0f ? 0 : (value > 255.0f ? 255 : static_cast<int32_t>(value));
+}
+
+// The dim control's alpha for a fade at alpha; -1 for kinds that draw no dim control.
+int32_t dimAlpha(int32_t dimKind, float alpha, int32_t ownAlpha)
+{
+    switch (dimKind) {
+    case kDimHalfFading:
+        return clampByte(alpha * 128.0f);
+    case kDimThreeQuarterFading:
+        return clampByte(alpha * 191.0f);
+    case kDimHalf:
+        return 128;
+    case kDimThreeQuarter:
+        return 191;
+    case kDimOwnAlphaFading:
+        return clampByte(alpha * static_cast<float>(ownAlpha));
+    case kDimOwnAlpha:
+        return ownAlpha;
+    default:
+        return -1;
+    }
+}
+
+xuiFrame* asFrame(xuiControl* control)
+{
+    return control && control->isKindOf(XUI_TYPE_FRAME) ? static_cast<xuiFrame*>(control) : nullptr;
+}
+
+void drawWholeTexture(xuiRenderContext& drawing, const xuiTexture& texture)
+{
+    drawing.drawTexture(xuiRect{0, 0, texture.width(), texture.height()}, texture, 0, 0);
+}
+
+} // namespace
+
+xuiContainer* kelApplication::screenContainer(int32_t screenId) const
+{
+    const auto found = screens.find(screenId);
+    return found == screens.end() ? nullptr : found->second;
+}
+
+// ---- Shared ----
+
+void kelApplication::installFadeHook(RenderHook hook, void* event)
+{
+    renderHook = hook;
+    hookContext = this;
+    renderArgument = event;
+    fadeInProgress = true;
+}
+
+void kelApplication::clearFadeHook()
+{
+    renderHook = nullptr;
+    renderArgument = nullptr;
+    fadeInProgress = false;
+    // The fade drew over the screen; the tree draws it whole again.
+    rootDocument.invalidateAll();
+}
+
+// True while the delay before a fade runs down; the tree is drawn meanwhile.
+bool kelApplication::fadeDelayRunning(float seconds)
+{
+    if (fadeDelay <= 0.0f)
+        return false;
+    fadeDelay -= seconds;
+    return true;
+}
+
+void kelApplication::drawRootInto(xuiTexture& target)
+{
+    rootDocument.invalidateAll();
+    xuiRenderContext context(target);
+    xuiRenderingTraversal(context).traverse(&rootDocument);
+}
+
+void kelApplication::completeRunningFade()
+{
+    if (fadeDialogEvent_.running) {
+        fadeDialogEvent_.timing.elapsed = 1.0f / fadeDialogEvent_.timing.rate;
+        finishDialogFade();
+    }
+    if (fadeScreenEvent_.running) {
+        fadeScreenEvent_.timing.elapsed = 1.0f / fadeScreenEvent_.timing.rate;
+        finishScreenFade();
+    }
+}
+
+// ---- Dialogs ----
+
+void kelApplication::showDialog(xuiDialog* dialog, int32_t dimKind, float seconds, FadeDone onDone)
+{
+    if (!dialog)
+        return;
+    completeRunningFade();
+    shownDialogId = dialog->id();
+    dialog->onOpen();
+    lastDimKind_ = dimKind;
+    xuiNode* overlay = dialog->getOverlay();
+    dialogState = kDialogFadingIn;
+    if (!overlay || seconds <= 0.0f)
+        return;
+
+    fadeDialogEvent_.dimKind = dimKind;
+    fadeDialogEvent_.dimNode = dialog->getDimControl();
+    if (xuiFrame* dim = asFrame(fadeDialogEvent_.dimNode); dim && dimFadesWithAlpha(dimKind))
+        dim->setAlpha(0);
+    if (fadeDialogEvent_.dimNode && dimKind == kDimOwnAlphaFading)
+        fadeDialogEvent_.dimNode->setFlags(fadeDialogEvent_.dimNode->flags() & ~XUI_FLAG_RENDER);
+    fadeDialogEvent_.onDone = std::move(onDone);
+    startDialogFade(overlay, 0.0f, 1.0f, seconds, kFadeTowardsVisible);
+}
+
+void kelApplication::hideDialog(xuiDialog* dialog, float seconds, FadeDone onDone)
+{
+    if (!dialog)
+        return;
+    completeRunningFade();
+    dialog->onReady();
+    xuiNode* overlay = dialog->getOverlay();
+    if (!overlay || seconds <= 0.0f) {
+        dialogState = kDialogNone;
+        shownDialogId.clear();
+        return;
+    }
+    fadeDialogEvent_.dimKind = lastDimKind_;
+    fadeDialogEvent_.dimNode = dialog->getDimControl();
+    fadeDialogEvent_.onDone = std::move(onDone);
+    startDialogFade(overlay, 1.0f, 0.0f, seconds, kFadeTowardsHidden);
+    dialogState = kDialogFadingOut;
+}
+
+void kelApplication::startDialogFade(xuiNode* overlay, float from, float to, float seconds, int32_t direction)
+{
+    kelFadeDialogEvent& fade = fadeDialogEvent_;
+    fade.timing.start(from, to, seconds, direction);
+    fade.overlay.take(overlay);
+    fade.overlay.drawInto(fade.picture);
+    drawRootInto(fade.background);
+    fade.running = true;
+    installFadeHook(drawDialogFade, &fade);
+}
+
+bool kelApplication::drawDialogFade(xuiRenderContext* drawing, void* application, void* event, float seconds)
+{
+    auto& self = *static_cast<kelApplication*>(application);
+    auto& fade = *static_cast<kelFadeDialogEvent*>(event);
+    if (self.fadeDelayRunning(seconds))
+        return true;
+    fade.timing.elapsed += seconds;
+    const float alpha = fade.timing.alpha();
+    if (drawing) {
+        drawing->setClip(kScreenRect);
+        drawWholeTexture(*drawing, fade.background);
+        self.drawDim(*drawing, alpha);
+        fade.picture.setDrawAlpha(alpha);
+        drawWholeTexture(*drawing, fade.picture);
+    }
+    if (fade.timing.reached(alpha))
+        self.finishDialogFade();
+    return false;
+}
+
+void kelApplication::drawDim(xuiRenderContext& drawing, float alpha)
+{
+    xuiFrame* dim = asFrame(fadeDialogEvent_.dimNode);
+    if (!dim)
+        return;
+    const int32_t dimAlphaNow = dimAlpha(fadeDialogEvent_.dimKind, alpha, dim->alpha());
+    if (dimAlphaNow < 0)
+        return;
+    drawing.setFillColor(dim->red(), dim->green(), dim->blue(), dimAlphaNow);
+    drawing.fillRect(dim->getRect(true));
+}
+
+void kelApplication::finishDialogFade()
+{
+    kelFadeDialogEvent& fade = fadeDialogEvent_;
+    fade.running = false;
+    fade.overlay.putBack();
+    const bool fadedIn = fade.timing.direction == kFadeTowardsVisible;
+    if (fade.dimNode) {
+        if (xuiFrame* dim = asFrame(fade.dimNode); dim && dimFadesWithAlpha(fade.dimKind))
+            dim->setAlpha(dimAlpha(fade.dimKind, fade.timing.to, 0));
+        if (fade.dimKind == kDimOwnAlphaFading || fade.dimKind == kDimOwnAlpha) {
+            const int32_t flags = fade.dimNode->flags();
+            fade.dimNode->setFlags(fadedIn ? (flags | XUI_FLAG_RENDER) : (flags & ~XUI_FLAG_RENDER));
+        }
+    }
+    clearFadeHook();
+    dialogState = fadedIn ? kDialogShown : kDialogNone;
+    if (!fadedIn)
+        shownDialogId.clear();
+    // The continuation may start the next fade, which reuses this event.
+    FadeDone onDone = std::move(fade.onDone);
+    fade.onDone = nullptr;
+    if (onDone)
+        onDone();
+}
+
+// ---- Screens ----
+
+void kelApplication::showScreen(int32_t screenId, float seconds, bool crossfade, FadeDone onDone)
+{
+    xuiContainer* container = screenContainer(screenId);
+    if (!container)
+        return;
+    completeRunningFade();
+    previousScreen = currentScreen;
+    currentScreen = screenId;
+    startScreenFade(container, 0.0f, 1.0f, seconds, kFadeTowardsVisible, crossfade, std::move(onDone));
+}
+
+void kelApplication::fadeOutScreen(int32_t screenId, float seconds, FadeDone onDone)
+{
+    xuiContainer* container = screenContainer(screenId);
+    if (!container)
+        return;
+    completeRunningFade();
+    startScreenFade(container, 1.0f, 0.0f, seconds, kFadeTowardsHidden, false, std::move(onDone));
+}
+
+void kelApplication::startScreenFade(xuiContainer* container, float from, float to, float seconds,
+                                     int32_t direction, bool crossfade, FadeDone onDone)
+{
+    kelFadeScreenEvent& fade = fadeScreenEvent_;
+    // A fade of no length still runs one frame, so its continuation comes from the main loop.
+    fade.timing.start(from, to, seconds > 0.0f ? seconds : 0.001f, direction);
+    fade.crossfade = crossfade;
+    fade.onDone = std::move(onDone);
+    if (crossfade && screenTexture.handle() && fade.background.handle())
+        fade.background.setHandle(fade.background.handle()), drawRootInto(fade.background);
+    fade.container.take(container);
+    fade.container.drawInto(fade.picture);
+    fade.running = true;
+    installFadeHook(drawScreenFade, &fade);
+}
+
+bool kelApplication::drawScreenFade(xuiRenderContext* drawing, void* application, void* event, float seconds)
+{
+    auto& self = *static_cast<kelApplication*>(application);
+    auto& fade = *static_cast<kelFadeScreenEvent*>(event);
+    if (self.fadeDelayRunning(seconds))
+        return true;
+    fade.timing.elapsed += seconds;
+    const float alpha = fade.timing.alpha();
+    if (drawing) {
+        drawing->setClip(kScreenRect);
+        if (fade.crossfade) {
+            drawWholeTexture(*drawing, fade.background);
+            fade.picture.setDrawAlpha(alpha);
+            drawWholeTexture(*drawing, fade.picture);
+        } else {
+            drawing->setFillColor(0, 0, 0, 255);
+            drawing->fillRect(kScreenRect);
+            fade.picture.setDrawAlpha(1.0f);
+            drawWholeTexture(*drawing, fade.picture);
+            drawing->setFillColor(0, 0, 0, clampByte((1.0f - alpha) * 255.0f));
+            drawing->fillRect(kScreenRect);
+        }
+    }
+    if (fade.timing.reached(alpha))
+        self.finishScreenFade();
+    return false;
+}
+
+void kelApplication::finishScreenFade()
+{
+    kelFadeScreenEvent& fade = fadeScreenEvent_;
+    fade.running = false;
+    fade.container.putBack();
+    clearFadeHook();
+    const bool fadedIn = fade.timing.direction == kFadeTowardsVisible;
+    FadeDone onDone = std::move(fade.onDone);
+    fade.onDone = nullptr;
+    onScreenFadeDone(fadedIn);
+    if (onDone)
+        onDone();
+}
+
+} // namespace kel

@@ -1,0 +1,251 @@
+#include "support/InProcessGraphics.h"
+
+#include "app/kelApplication.h"
+#include "xui/xuiContainer.h"
+#include "xui/xuiDialog.h"
+#include "xui/xuiFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace kel {
+namespace {
+
+constexpr int32_t kGameDialogType = 180;
+
+uint32_t pushTick(uint32_t interval, void*)
+{
+    GfEvent tick{};
+    tick.type = kGfUserEvent;
+    gfSDLPushEvent(&tick);
+    return interval;
+}
+
+xuiFrame* makeFrame(xuiRect rect, int32_t red, int32_t green, int32_t blue, int32_t alpha = 255)
+{
+    auto* frame = new xuiFrame();
+    frame->setRect(rect.x, rect.y, rect.w, rect.h, false);
+    frame->setColor(red, green, blue);
+    frame->setAlpha(alpha);
+    return frame;
+}
+
+xuiContainer* makeScreen(xuiRect rect, int32_t red, int32_t green, int32_t blue)
+{
+    auto* screen = new xuiContainer();
+    screen->setRect(rect.x, rect.y, rect.w, rect.h, false);
+    for (int i = 0; i < 4; ++i)
+        screen->setAutoLayout(i, 0);
+    screen->addChild(makeFrame({0, 0, rect.w, rect.h}, red, green, blue));
+    return screen;
+}
+
+class TestDialog : public xuiDialog {
+public:
+    TestDialog() : xuiDialog(kGameDialogType) {}
+    bool isKindOf(int32_t typeId) const override
+    {
+        return typeId == XUI_TYPE_DIALOG || typeId == XUI_TYPE_CONTAINER || typeId == kGameDialogType ||
+               xuiDialog::isKindOf(typeId);
+    }
+    xuiNode* getOverlay() override { return overlay; }
+    xuiControl* getDimControl() override { return dim; }
+
+    xuiNode* overlay = nullptr;
+    xuiControl* dim = nullptr;
+};
+
+class RecordingApplication : public kelApplication {
+public:
+    void onScreenFadeDone(bool fadedIn) override { screenFadesDone.push_back(fadedIn); }
+    std::vector<bool> screenFadesDone;
+};
+
+class kelApplicationFadesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        application_.openDisplay();
+        application_.start();
+        timer_ = gfSDLSetTimer(33, pushTick, nullptr, 2);
+        gfHeadlessSetIdleHandler([](void*) { return 0; }, nullptr);
+    }
+    void TearDown() override
+    {
+        gfSDLRemoveTimer(timer_);
+        application_.shutdown();
+    }
+
+    void runFor(uint32_t milliseconds)
+    {
+        gfHeadlessRunUntil(gfSDLGetTicks() + milliseconds);
+        application_.run();
+    }
+
+    uint32_t pixel(int x, int y) const
+    {
+        const GfTexture* screen = application_.screenTexture.handle();
+        return screen->pixels[y * screen->width + x];
+    }
+    static int red(uint32_t argb) { return (argb >> 16) & 0xFF; }
+    static int green(uint32_t argb) { return (argb >> 8) & 0xFF; }
+    static int blue(uint32_t argb) { return argb & 0xFF; }
+
+    // Two screens: 1 red, 2 blue, each covering the whole screen; screen 2 on top.
+    void addTwoScreens()
+    {
+        red_ = makeScreen(kScreenRect, 255, 0, 0);
+        blue_ = makeScreen(kScreenRect, 0, 0, 255);
+        application_.rootDocument.addChild(red_);
+        application_.rootDocument.addChild(blue_);
+        application_.screens[1] = red_;
+        application_.screens[2] = blue_;
+        application_.rootDocument.invalidateAll();
+    }
+
+    test::InProcessGraphics graphics_;
+    RecordingApplication application_;
+    int timer_ = 0;
+    xuiContainer* red_ = nullptr;
+    xuiContainer* blue_ = nullptr;
+};
+
+TEST_F(kelApplicationFadesTest, AScreenFadesInFromBlackAndReturnsToItsPlace)
+{
+    addTwoScreens();
+    blue_->hide();
+    runFor(66);
+    bool continued = false;
+    application_.showScreen(1, 0.5f, false, [&] { continued = true; });
+    EXPECT_TRUE(application_.fadeInProgress);
+    EXPECT_EQ(application_.currentScreen, 1);
+    EXPECT_EQ(application_.rootDocument.indexOfChild(red_), -1) << "the container waits outside the tree";
+
+    int lastRed = -1;
+    for (int step = 0; step < 6; ++step) {
+        runFor(33);
+        const int now = red(pixel(512, 384));
+        EXPECT_GT(now, lastRed) << "brighter every frame";
+        EXPECT_EQ(green(pixel(512, 384)), 0);
+        lastRed = now;
+    }
+    EXPECT_NEAR(lastRed, 255 * 0.2 / 0.5 * 1.0, 40); // about 6 frames of 33 ms into 500 ms
+    runFor(600);
+    EXPECT_FALSE(application_.fadeInProgress);
+    EXPECT_TRUE(continued);
+    EXPECT_EQ(application_.screenFadesDone, std::vector<bool>{true});
+    EXPECT_EQ(application_.rootDocument.indexOfChild(red_), 0);
+    EXPECT_EQ(red(pixel(10, 10)), 255);
+}
+
+TEST_F(kelApplicationFadesTest, ACrossfadeBlendsOverWhatTheScreenShows)
+{
+    addTwoScreens();
+    red_->hide();
+    runFor(66);
+    EXPECT_EQ(blue(pixel(100, 100)), 255);
+    red_->show();
+    application_.showScreen(1, 0.33f, true);
+    runFor(165);
+    const uint32_t middle = pixel(100, 100);
+    EXPECT_GT(red(middle), 60);
+    EXPECT_GT(blue(middle), 60);
+}
+
+TEST_F(kelApplicationFadesTest, FadingOutDarkensToBlack)
+{
+    addTwoScreens();
+    blue_->hide();
+    runFor(66);
+    application_.fadeOutScreen(1, 0.2f);
+    runFor(400);
+    EXPECT_EQ(application_.screenFadesDone, std::vector<bool>{false});
+    EXPECT_FALSE(application_.fadeInProgress);
+}
+
+TEST_F(kelApplicationFadesTest, TheFadeDelayRunsDownFirst)
+{
+    addTwoScreens();
+    blue_->hide();
+    runFor(66);
+    application_.fadeDelay = 0.2f;
+    application_.showScreen(1, 0.1f, false);
+    runFor(132);
+    EXPECT_TRUE(application_.fadeInProgress) << "still waiting for the delay";
+    runFor(400);
+    EXPECT_FALSE(application_.fadeInProgress);
+}
+
+TEST_F(kelApplicationFadesTest, AFadeStartedDuringAnotherCompletesTheRunningOneFirst)
+{
+    addTwoScreens();
+    int done = 0;
+    application_.showScreen(1, 1.0f, false, [&] { ++done; });
+    application_.fadeOutScreen(2, 1.0f, [&] { ++done; });
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(application_.rootDocument.indexOfChild(red_), 0) << "the first container is back in place";
+    runFor(1200);
+    EXPECT_EQ(done, 2);
+    EXPECT_EQ(application_.rootDocument.childCount(), 2);
+}
+
+TEST_F(kelApplicationFadesTest, ADialogFadesInOverItsDimLayerAndHoldsInputBack)
+{
+    addTwoScreens();
+    blue_->hide();
+    auto* dialog = new TestDialog();
+    dialog->setId("testDlg");
+    for (int i = 0; i < 4; ++i)
+        dialog->setAutoLayout(i, 0);
+    dialog->setRect(0, 0, 1024, 768, false);
+    xuiFrame* dim = makeFrame(kScreenRect, 0, 0, 0, 255);
+    xuiFrame* panel = makeFrame({400, 300, 200, 100}, 0, 255, 0);
+    dialog->addChild(dim);
+    dialog->addChild(panel);
+    dialog->dim = dim;
+    dialog->overlay = panel;
+    application_.rootDocument.addChild(dialog);
+    runFor(66);
+
+    bool shown = false;
+    application_.showDialog(dialog, 2, 0.2f, [&] { shown = true; });
+    EXPECT_EQ(application_.dialogState, kDialogFadingIn);
+    EXPECT_EQ(application_.shownDialogId, "testDlg");
+    runFor(99);
+    EXPECT_TRUE(application_.fadeInProgress);
+    const uint32_t halfway = pixel(500, 350);
+    EXPECT_GT(green(halfway), 0);
+    EXPECT_LT(green(halfway), 255);
+    runFor(300);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(application_.dialogState, kDialogShown);
+    EXPECT_EQ(dim->alpha(), 128);
+    EXPECT_EQ(dialog->indexOfChild(panel), 1);
+    runFor(66);
+    EXPECT_EQ(green(pixel(500, 350)), 255);
+    EXPECT_EQ(red(pixel(10, 10)), 127) << "red under a half dim";
+
+    application_.hideDialog(dialog, 0.1f);
+    EXPECT_EQ(application_.dialogState, kDialogFadingOut);
+    runFor(300);
+    EXPECT_EQ(application_.dialogState, kDialogNone);
+    EXPECT_EQ(application_.shownDialogId, "");
+}
+
+TEST_F(kelApplicationFadesTest, ADialogShownWithoutTimeIsNotFaded)
+{
+    auto* dialog = new TestDialog();
+    dialog->overlay = makeFrame({0, 0, 10, 10}, 1, 2, 3);
+    dialog->addChild(dialog->overlay);
+    application_.rootDocument.addChild(dialog);
+    application_.showDialog(dialog, 1, 0.0f);
+    EXPECT_EQ(application_.dialogState, kDialogFadingIn);
+    EXPECT_FALSE(application_.fadeInProgress);
+    EXPECT_EQ(application_.renderHook, nullptr);
+    application_.hideDialog(dialog, 0.0f);
+    EXPECT_EQ(application_.dialogState, kDialogNone);
+}
+
+} // namespace
+} // namespace kel
