@@ -14,6 +14,7 @@ struct kelLaunchOptions {
     bool headless = false;
     std::optional<uint32_t> seed;
     std::string scriptPath;          // empty: commands from standard input
+    std::string scriptText;          // commands given by a tool instead of a file
     std::string wavPath;
     bool trace = false;
     bool showVersion = false;

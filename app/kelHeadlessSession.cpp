@@ -4,17 +4,36 @@
 #include "app/kelTrace.h"
 #include "platform/Exception.h"
 #include "platform/gfLibrary.h"
+#include "xui/xuiControl.h"
+#include "xui/xuiNodeSearch.h"
 
+#include <fstream>
 #include <iostream>
+#include <sstream>
 
 namespace kel {
+
+namespace {
+
+int32_t kindArgument(const AutomationCommandLine& line)
+{
+    const int32_t kind = line.integer(0);
+    if (kind <= 0)
+        throw AutomationError("nodes takes a kind id above 0");
+    return kind;
+}
+
+} // namespace
 
 kelHeadlessSession::kelHeadlessSession(kelApplication& application, const kelLaunchOptions& launch,
                                        const std::string& startFolder)
     : application_(application)
 {
     std::istream* input = &std::cin;
-    if (!launch.scriptPath.empty()) {
+    if (!launch.scriptText.empty()) {
+        script_ = std::make_unique<std::istringstream>(launch.scriptText);
+        input = script_.get();
+    } else if (!launch.scriptPath.empty()) {
         script_ = std::make_unique<std::ifstream>(launch.scriptPath);
         if (!*script_)
             KEL_THROW(IOException, "cannot read the script " + launch.scriptPath);
@@ -24,9 +43,29 @@ kelHeadlessSession::kelHeadlessSession(kelApplication& application, const kelLau
     console_->addCommand("state", [this](const AutomationCommandLine&, std::ostream& out) {
         out << stateLine(application_) << '\n';
     });
+    console_->addCommand("find", [this](const AutomationCommandLine& line, std::ostream& out) {
+        if (line.arguments.empty())
+            throw AutomationError("find needs a name");
+        const xuiNode* node = findNodeById(&application_.rootDocument, line.arguments[0]);
+        out << (node ? nodeLine(*node) : std::string("none")) << '\n';
+    });
+    console_->addCommand("nodes", [this](const AutomationCommandLine& line, std::ostream& out) {
+        for (const xuiNode* node : findAllNodes(&application_.rootDocument, kindArgument(line)))
+            out << nodeLine(*node) << '\n';
+    });
     enableTrace(launch.trace);
     gfHeadlessEnable();
     console_->install();
+}
+
+std::string kelHeadlessSession::nodeLine(const xuiNode& node)
+{
+    xuiRect rect;
+    if (xuiControl* control = xuiControl::cast(const_cast<xuiNode*>(&node)))
+        rect = control->getRect(true);
+    return "node id=" + node.id() + " kind=" + std::to_string(node.typeId()) + " x=" + std::to_string(rect.x) +
+           " y=" + std::to_string(rect.y) + " w=" + std::to_string(rect.w) + " h=" + std::to_string(rect.h) +
+           " flags=" + std::to_string(node.flags());
 }
 
 std::string kelHeadlessSession::stateLine(const kelApplication& application)

@@ -5,13 +5,14 @@
 #include "app/kelCommandLine.h"
 #include "platform/automation/AutomationConsole.h"
 
-#include <fstream>
+#include <istream>
 #include <memory>
 #include <string>
 
 namespace kel {
 
 class kelApplication;
+class xuiNode;
 
 class kelHeadlessSession {
 public:
@@ -20,10 +21,12 @@ public:
 
     // "mode=M screen=S dialog=D paused=0/1 fading=0/1 player=NAME"
     static std::string stateLine(const kelApplication& application);
+    // "node id=ID kind=K x=.. y=.. w=.. h=.. flags=F", the rectangle on the screen.
+    static std::string nodeLine(const xuiNode& node);
 
 private:
     kelApplication& application_;
-    std::unique_ptr<std::ifstream> script_;
+    std::unique_ptr<std::istream> script_;
     std::unique_ptr<AutomationConsole> console_;
 };
 

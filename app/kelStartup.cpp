@@ -1,6 +1,7 @@
 #include "kelStartup.h"
 
 #include "app/kelApplication.h"
+#include "app/kelConfiguration.h"
 #include "app/kelHeadlessSession.h"
 #include "platform/Exception.h"
 #include "platform/errorReport.h"
@@ -11,6 +12,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <memory>
 
 namespace kel {
@@ -96,7 +98,8 @@ void locateFoldersAndMount(kelApplication& application, const kelLaunchOptions& 
     setWorkingDirectory(application.dataFolder);
     vfsMountFolder("std");
     vfsMountArchive(kArchiveName, "archive");
-    vfsSelect("archive");
+    // Without an archive the data folder's own files serve, so content can be tried unpacked.
+    vfsSelect(std::filesystem::is_regular_file(kArchiveName) ? "archive" : "std");
     application.versionText = programVersionText();
     application.options.productVersionText = application.versionText;
 }
@@ -112,11 +115,12 @@ void applyLaunchOptions(kelApplication& application, const kelLaunchOptions& lau
 }
 
 void runSteps(kelApplication& application, ShutdownRoutine& shutdown, const kelLaunchOptions& launch,
-              const std::string& startFolder)
+              const std::string& startFolder, const ContentLoader& loadContent)
 {
     loadGraphicsLibrary(combine(directoryOf(programPath()), kGraphicsLibraryName));
     handFileAccessToLibrary();
     locateFoldersAndMount(application, launch);
+    readConfiguration(combine(application.exeFolder, "config.xml"), application.options, application.numberSeparator);
     applyLaunchOptions(application, launch);
 
     std::unique_ptr<kelHeadlessSession> session;
@@ -125,6 +129,8 @@ void runSteps(kelApplication& application, ShutdownRoutine& shutdown, const kelL
 
     application.openDisplay();
     application.start();
+    if (loadContent)
+        loadContent(application);
     shutdown.setTimer(gfSDLSetTimer(kFrameInterval, pushFrameTick, nullptr, 2));
     application.run();
 }
@@ -147,13 +153,13 @@ std::string programVersionText()
     return text;
 }
 
-int runQuillmoor(const kelLaunchOptions& launch, const std::string& startFolder)
+int runQuillmoor(const kelLaunchOptions& launch, const std::string& startFolder, const ContentLoader& loadContent)
 {
     kelApplication application;
     ShutdownRoutine shutdown(application);
     const bool showMessageBox = !launch.headless;
     try {
-        runSteps(application, shutdown, launch, startFolder);
+        runSteps(application, shutdown, launch, startFolder, loadContent);
         return 0;
     } catch (const Exception& error) {
         reportFatalError(error.text(), showMessageBox);

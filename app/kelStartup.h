@@ -4,15 +4,21 @@
 
 #include "app/kelCommandLine.h"
 
+#include <functional>
 #include <string>
 
 namespace kel {
 
 class kelApplication;
 
-// Runs the game until it ends; returns the process exit status: 0 after a normal quit, 1 after a
-// reported error.
-int runQuillmoor(const kelLaunchOptions& launch, const std::string& startFolder);
+// Puts what the run shows under the application's root document, once the display is open.
+using ContentLoader = std::function<void(kelApplication& application)>;
+
+// Runs the game (or a tool built on the application) until it ends; returns the process exit
+// status: 0 after a normal quit, 1 after a reported error. Relative file names in automation
+// commands are taken from startFolder.
+int runQuillmoor(const kelLaunchOptions& launch, const std::string& startFolder,
+                 const ContentLoader& loadContent = {});
 
 // The folder the data is read from: the one given, else "data" beside the program.
 std::string chooseDataFolder(const std::string& exeFolder, const std::string& givenFolder);

@@ -49,6 +49,12 @@ xuiNode* findNodeById(xuiNode* root, const std::string& id, int32_t typeId)
     return searchTree(root, matches);
 }
 
+xuiNode* findNodeById(xuiNode* root, const std::string& id)
+{
+    auto matches = [&id](xuiNode* node) { return node->id() == id; };
+    return searchTree(root, matches);
+}
+
 std::vector<xuiNode*> findAllNodes(xuiNode* root, int32_t typeId)
 {
     std::vector<xuiNode*> found;

@@ -17,6 +17,8 @@ xuiNode* findNode(xuiNode* root, int32_t typeId);
 xuiNode* findNthNode(xuiNode* root, int32_t typeId, int n);
 // The first node of kind typeId whose id is exactly id (case-sensitive).
 xuiNode* findNodeById(xuiNode* root, const std::string& id, int32_t typeId);
+// The first node with that id, whatever its kind.
+xuiNode* findNodeById(xuiNode* root, const std::string& id);
 // Every node of the kind in visiting order, descendants of matches included.
 std::vector<xuiNode*> findAllNodes(xuiNode* root, int32_t typeId);
 
