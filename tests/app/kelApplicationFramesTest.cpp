@@ -3,6 +3,7 @@
 #include "app/kelApplication.h"
 #include "xui/xuiContainer.h"
 #include "xui/xuiDialog.h"
+#include "xui/xuiFont.h"
 #include "xui/xuiFrame.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +63,7 @@ public:
     std::vector<bool> screenFadesDone;
 };
 
-class kelApplicationFadesTest : public ::testing::Test {
+class kelApplicationFramesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -111,7 +112,7 @@ protected:
     xuiContainer* blue_ = nullptr;
 };
 
-TEST_F(kelApplicationFadesTest, AScreenFadesInFromBlackAndReturnsToItsPlace)
+TEST_F(kelApplicationFramesTest, AScreenFadesInFromBlackAndReturnsToItsPlace)
 {
     addTwoScreens();
     blue_->hide();
@@ -139,7 +140,7 @@ TEST_F(kelApplicationFadesTest, AScreenFadesInFromBlackAndReturnsToItsPlace)
     EXPECT_EQ(red(pixel(10, 10)), 255);
 }
 
-TEST_F(kelApplicationFadesTest, ACrossfadeBlendsOverWhatTheScreenShows)
+TEST_F(kelApplicationFramesTest, ACrossfadeBlendsOverWhatTheScreenShows)
 {
     addTwoScreens();
     red_->hide();
@@ -153,7 +154,7 @@ TEST_F(kelApplicationFadesTest, ACrossfadeBlendsOverWhatTheScreenShows)
     EXPECT_GT(blue(middle), 60);
 }
 
-TEST_F(kelApplicationFadesTest, FadingOutDarkensToBlack)
+TEST_F(kelApplicationFramesTest, FadingOutDarkensToBlack)
 {
     addTwoScreens();
     blue_->hide();
@@ -164,7 +165,7 @@ TEST_F(kelApplicationFadesTest, FadingOutDarkensToBlack)
     EXPECT_FALSE(application_.fadeInProgress);
 }
 
-TEST_F(kelApplicationFadesTest, TheFadeDelayRunsDownFirst)
+TEST_F(kelApplicationFramesTest, TheFadeDelayRunsDownFirst)
 {
     addTwoScreens();
     blue_->hide();
@@ -177,7 +178,7 @@ TEST_F(kelApplicationFadesTest, TheFadeDelayRunsDownFirst)
     EXPECT_FALSE(application_.fadeInProgress);
 }
 
-TEST_F(kelApplicationFadesTest, AFadeStartedDuringAnotherCompletesTheRunningOneFirst)
+TEST_F(kelApplicationFramesTest, AFadeStartedDuringAnotherCompletesTheRunningOneFirst)
 {
     addTwoScreens();
     int done = 0;
@@ -190,7 +191,7 @@ TEST_F(kelApplicationFadesTest, AFadeStartedDuringAnotherCompletesTheRunningOneF
     EXPECT_EQ(application_.rootDocument.childCount(), 2);
 }
 
-TEST_F(kelApplicationFadesTest, ADialogFadesInOverItsDimLayerAndHoldsInputBack)
+TEST_F(kelApplicationFramesTest, ADialogFadesInOverItsDimLayerAndHoldsInputBack)
 {
     addTwoScreens();
     blue_->hide();
@@ -233,7 +234,7 @@ TEST_F(kelApplicationFadesTest, ADialogFadesInOverItsDimLayerAndHoldsInputBack)
     EXPECT_EQ(application_.shownDialogId, "");
 }
 
-TEST_F(kelApplicationFadesTest, ADialogShownWithoutTimeIsNotFaded)
+TEST_F(kelApplicationFramesTest, ADialogShownWithoutTimeIsNotFaded)
 {
     auto* dialog = new TestDialog();
     dialog->overlay = makeFrame({0, 0, 10, 10}, 1, 2, 3);
@@ -245,6 +246,41 @@ TEST_F(kelApplicationFadesTest, ADialogShownWithoutTimeIsNotFaded)
     EXPECT_EQ(application_.renderHook, nullptr);
     application_.hideDialog(dialog, 0.0f);
     EXPECT_EQ(application_.dialogState, kDialogNone);
+}
+
+TEST_F(kelApplicationFramesTest, TheVersionTextIsDrawnOnceOverEachRepaint)
+{
+    // A font whose every glyph is a 4 x 8 block of half-transparent white.
+    GfTexture* strip = gfSDLCreateTexture(4, 8, 32, kGfFormatARGB8888.rmask, kGfFormatARGB8888.gmask,
+                                          kGfFormatARGB8888.bmask, kGfFormatARGB8888.amask);
+    auto* pixels = static_cast<uint32_t*>(gfSDLLockTexture(strip));
+    for (int i = 0; i < 4 * 8; ++i)
+        pixels[i] = 0x80FFFFFF;
+    gfSDLUnlockTexture(strip);
+    xuiTexture glyphs(strip);
+    xuiFont font;
+    font.setTexture(&glyphs);
+    for (char32_t character : std::u32string(U"V01."))
+        font.addCharInfo(character, xuiGlyphMetrics{0, 4, 0});
+    application_.versionText = "V1";
+    application_.debugFont = &font;
+    application_.rootDocument.addChild(makeFrame(kScreenRect, 255, 0, 0));
+    application_.rootDocument.invalidateAll();
+    runFor(66);
+    const uint32_t textPixel = pixel(1024 - 2, 768 - 2);
+    EXPECT_EQ(red(textPixel), 255);
+    EXPECT_GT(green(textPixel), 100);
+    EXPECT_LT(green(textPixel), 160);
+
+    const uint32_t presentsBefore = gfHeadlessPresentCount();
+    runFor(66);
+    EXPECT_EQ(gfHeadlessPresentCount(), presentsBefore) << "nothing changed, nothing drawn";
+
+    application_.rootDocument.invalidate(xuiRect{1020, 764, 2, 2}); // a corner of the text
+    runFor(33);
+    EXPECT_EQ(pixel(1024 - 2, 768 - 2), textPixel) << "the text is not blended twice";
+    EXPECT_EQ(pixel(1024 - 7, 768 - 7), textPixel);
+    application_.debugFont = nullptr;
 }
 
 } // namespace
