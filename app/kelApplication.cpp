@@ -4,6 +4,7 @@
 #include "platform/Exception.h"
 #include "platform/gfLibrary.h"
 #include "platform/utf8.h"
+#include "xui/xuiContainer.h"
 #include "xui/xuiEventTraversal.h"
 #include "xui/xuiFont.h"
 #include "xui/xuiInvalidateTraversal.h"
@@ -249,10 +250,34 @@ void kelApplication::pause()
     }
     if (dialogState != kDialogNone)
         return;
-    if (mode == kModeTitle)
+    if (mode == kModeTitle) {
         pauseAtTitle = true;
-    else
+        return;
+    }
+    if (mode == kModeMainMenu) {
         paused = true;
+        return;
+    }
+    xuiContainer* screen = pausableScreen();
+    if (!screen)
+        return;
+    if (pauseOverlay)
+        pauseOverlay->show();
+    paused = true;
+    // The game stands still: its screen no longer updates or takes input.
+    screen->setFlags(screen->flags() & ~XUI_FLAGS_LIVE);
+}
+
+// The current screen's container in the modes whose screen stands still while paused; the title,
+// the main menu and the modes without a screen of their own have none.
+xuiContainer* kelApplication::pausableScreen() const
+{
+    static constexpr int32_t kModesWithoutScreen[] = {kModeTitle, kModeMainMenu, 11, 12, 16};
+    for (int32_t modeWithout : kModesWithoutScreen) {
+        if (mode == modeWithout)
+            return nullptr;
+    }
+    return screenContainer(currentScreen);
 }
 
 void kelApplication::resume()
@@ -264,6 +289,10 @@ void kelApplication::resume()
     if (!paused)
         return;
     paused = false;
+    if (pauseOverlay)
+        pauseOverlay->hide();
+    if (xuiContainer* screen = pausableScreen())
+        screen->setFlags(screen->flags() | XUI_FLAGS_LIVE);
 }
 
 void kelApplication::setFullScreen(bool full)

@@ -101,6 +101,8 @@ public:
     // Screen containers by screen id, and the font of the version text.
     std::map<int32_t, xuiContainer*> screens;
     xuiFont* debugFont = nullptr;
+    // Shown while the game is paused.
+    xuiNode* pauseOverlay = nullptr;
 
     // Flow.
     int32_t currentScreen = 0;
@@ -137,6 +139,7 @@ public:
 
 private:
     void handleWindowMessage(const GfWindowEvent& message);
+    xuiContainer* pausableScreen() const;
     void drawRootDocument(xuiRenderContext& drawing);
     void drawVersionText(xuiRenderContext& drawing);
     xuiRect versionTextRect();

@@ -248,6 +248,37 @@ TEST_F(kelApplicationFramesTest, ADialogShownWithoutTimeIsNotFaded)
     EXPECT_EQ(application_.dialogState, kDialogNone);
 }
 
+TEST_F(kelApplicationFramesTest, PausingFreezesTheScreenAndShowsThePauseOverlay)
+{
+    addTwoScreens();
+    xuiFrame* overlay = makeFrame({0, 0, 10, 10}, 9, 9, 9);
+    overlay->hide();
+    application_.rootDocument.addChild(overlay);
+    application_.pauseOverlay = overlay;
+    application_.currentScreen = 2;
+
+    struct Case {
+        int32_t mode;
+        bool pauses;
+        bool freezes;
+    };
+    const Case cases[] = {{kModeTitle, false, false}, {kModeMainMenu, true, false}, {kModeMap, true, true},
+                          {kModeScene, true, true},   {12, false, false},           {14, true, true}};
+    for (const Case& c : cases) {
+        application_.mode = c.mode;
+        application_.pause();
+        EXPECT_EQ(application_.paused, c.pauses) << c.mode;
+        EXPECT_EQ(blue_->flags(), c.freezes ? XUI_FLAG_TRAVERSE | XUI_FLAG_RENDER : XUI_FLAGS_DEFAULT) << c.mode;
+        EXPECT_EQ(overlay->hasFlags(XUI_FLAG_RENDER), c.freezes) << c.mode;
+        application_.resume();
+        EXPECT_FALSE(application_.paused);
+        EXPECT_FALSE(application_.inactive);
+        EXPECT_EQ(blue_->flags(), XUI_FLAGS_DEFAULT) << c.mode;
+        EXPECT_FALSE(overlay->hasFlags(XUI_FLAG_RENDER)) << c.mode;
+    }
+    application_.pauseOverlay = nullptr;
+}
+
 TEST_F(kelApplicationFramesTest, TheVersionTextIsDrawnOnceOverEachRepaint)
 {
     // A font whose every glyph is a 4 x 8 block of half-transparent white.
