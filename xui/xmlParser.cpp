@@ -64,7 +64,11 @@ void XMLCALL onStartElement(void* handlerArg, const XML_Char* name, const XML_Ch
 {
     const auto expat = static_cast<XML_Parser>(handlerArg);
     guarded(expat, [&](ParseRun& run) {
+        std::size_t count = 0;
+        while (atts[count] != nullptr)
+            ++count;
         std::vector<xuiXMLAttribute> pairs;
+        pairs.reserve(count / 2);
         for (const XML_Char** at = atts; at[0] != nullptr && at[1] != nullptr; at += 2)
             pairs.push_back({at[0], at[1]});
         const xuiXMLAttributes attributes(std::move(pairs), run.parser.stringTable());

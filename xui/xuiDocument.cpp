@@ -11,12 +11,16 @@ xuiDocument* xuiDocument::cast(xuiNode* node)
 
 void xuiDocument::invalidate(const xuiRect& rect)
 {
+    if (holdingInvalidation_)
+        return;
     dirtyRegion_.add(rect.intersect(kScreenRect));
     dirtyRegion_.clip();
 }
 
 void xuiDocument::addDirtyRects(const xuiRectList& list)
 {
+    if (holdingInvalidation_)
+        return;
     for (const xuiRect& r : list) {
         dirtyRegion_.add(r.intersect(kScreenRect));
     }

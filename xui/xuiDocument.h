@@ -24,8 +24,13 @@ public:
     void clearDirty() { dirtyRegion_.clear(); }
     const xuiRectList& dirtyRegion() const { return dirtyRegion_; }
 
+    // While held, invalidation is ignored: a document being built is drawn whole once it is done,
+    // so collecting the areas its nodes change on the way is wasted work.
+    void holdInvalidation(bool hold) { holdingInvalidation_ = hold; }
+
 private:
     xuiRectList dirtyRegion_;
+    bool holdingInvalidation_ = false;
 };
 
 } // namespace kel

@@ -96,6 +96,8 @@ void xuiXMLParser::startElement(const std::string& qualifiedName, const xuiXMLAt
     OpenElement open;
     if (std::unique_ptr<xuiNode> created = createNode(prefix, name)) {
         open.node = created.release();
+        if (xuiDocument* document = xuiDocument::cast(parent == nullptr ? open.node : nullptr))
+            document->holdInvalidation(true);
         // Held until a child list takes it, so a load that fails frees it.
         unowned_.push_back(open.node);
         pending_.insert_or_assign(open.node, PendingAttributes{prefix, attributes});
@@ -221,6 +223,8 @@ void xuiXMLParser::finishDocument(xuiNode* node)
     if (xuiDocument* document = xuiDocument::cast(node)) {
         result_ = document;
         readSecondPass(document);
+        document->holdInvalidation(false);
+        document->invalidateAll();
     }
 }
 

@@ -3,8 +3,13 @@
 // readAs<Class> (a member readAttributes(attributes, cache)) in its pass.
 #include "xuicmnXMLExtension.h"
 
+#include "xuiAudioStream.h"
+#include "xuiButton.h"
 #include "xuiCharInfo.h"
+#include "xuiCheckbox.h"
 #include "xuiContainer.h"
+#include "xuiCursor.h"
+#include "xuiCursorShape.h"
 #include "xuiDocument.h"
 #include "xuiFont.h"
 #include "xuiFrame.h"
@@ -12,6 +17,10 @@
 #include "xuiImage.h"
 #include "xuiKern.h"
 #include "xuiLabel.h"
+#include "xuiMusicPlayer.h"
+#include "xuiMusicTrack.h"
+#include "xuiSFX.h"
+#include "xuiSlider.h"
 #include "xuiTexture.h"
 #include "xuiUse.h"
 
@@ -45,24 +54,24 @@ struct CommonElement {
 // Tested in this order; "clock" is known and makes no node.
 constexpr CommonElement kElements[] = {
     {"xui", XUI_TYPE_DOCUMENT, make<xuiDocument>},
-    {"audiostream", XUI_TYPE_AUDIOSTREAM, nullptr},
+    {"audiostream", XUI_TYPE_AUDIOSTREAM, make<xuiAudioStream>},
     {"container", XUI_TYPE_CONTAINER, make<xuiContainer>},
-    {"cursor", XUI_TYPE_CURSOR, nullptr},
-    {"cursorshape", XUI_TYPE_CURSORSHAPE, nullptr},
+    {"cursor", XUI_TYPE_CURSOR, make<xuiCursor>},
+    {"cursorshape", XUI_TYPE_CURSORSHAPE, make<xuiCursorShape>},
     {"group", XUI_TYPE_GROUP, make<xuiGroup>},
     {"clock", XUI_TYPE_CLOCK, nullptr},
-    {"button", XUI_TYPE_BUTTON, nullptr},
-    {"checkbox", XUI_TYPE_CHECKBOX, nullptr},
+    {"button", XUI_TYPE_BUTTON, make<xuiButton>},
+    {"checkbox", XUI_TYPE_CHECKBOX, make<xuiCheckbox>},
     {"frame", XUI_TYPE_FRAME, make<xuiFrame>},
     {"image", XUI_TYPE_IMAGE, make<xuiImage>},
     {"charinfo", XUI_TYPE_CHARINFO, make<xuiCharInfo>},
     {"kerninfo", XUI_TYPE_KERN, make<xuiKern>},
     {"label", XUI_TYPE_LABEL, make<xuiLabel>},
-    {"slider", XUI_TYPE_SLIDER, nullptr},
+    {"slider", XUI_TYPE_SLIDER, make<xuiSlider>},
     {"font", XUI_TYPE_FONT, make<xuiFont>},
-    {"musicplayer", XUI_TYPE_MUSICPLAYER, nullptr},
-    {"musictrack", XUI_TYPE_MUSICTRACK, nullptr},
-    {"sfx", XUI_TYPE_SFX, nullptr},
+    {"musicplayer", XUI_TYPE_MUSICPLAYER, make<xuiMusicPlayer>},
+    {"musictrack", XUI_TYPE_MUSICTRACK, make<xuiMusicTrack>},
+    {"sfx", XUI_TYPE_SFX, make<xuiSFX>},
     {"texture", XUI_TYPE_TEXTURE, make<xuiTexture>},
     {"use", XUI_TYPE_USE, make<xuiUse>},
 };
@@ -77,21 +86,21 @@ struct KindReader {
 // in the document; everything else once every id of the document is known.
 constexpr KindReader kReaders[] = {
     {XUI_TYPE_CLOCK, 0, nullptr},
-    {XUI_TYPE_AUDIOSTREAM, 1, nullptr},
-    {XUI_TYPE_BUTTON, 1, nullptr},
-    {XUI_TYPE_CHECKBOX, 1, nullptr},
-    {XUI_TYPE_CURSOR, 1, nullptr},
-    {XUI_TYPE_CURSORSHAPE, 1, nullptr},
+    {XUI_TYPE_AUDIOSTREAM, 1, readAs<xuiAudioStream>},
+    {XUI_TYPE_BUTTON, 1, readAs<xuiButton>},
+    {XUI_TYPE_CHECKBOX, 1, readAs<xuiCheckbox>},
+    {XUI_TYPE_CURSOR, 1, readAs<xuiCursor>},
+    {XUI_TYPE_CURSORSHAPE, 1, readAs<xuiCursorShape>},
     {XUI_TYPE_FRAME, 1, readAs<xuiFrame>},
     {XUI_TYPE_IMAGE, 1, readAs<xuiImage>},
     {XUI_TYPE_KERN, 1, readAs<xuiKern>},
     {XUI_TYPE_CHARINFO, 1, readAs<xuiCharInfo>},
     {XUI_TYPE_LABEL, 0, readAs<xuiLabel>},
-    {XUI_TYPE_SLIDER, 1, nullptr},
+    {XUI_TYPE_SLIDER, 1, readAs<xuiSlider>},
     {XUI_TYPE_FONT, 0, readAs<xuiFont>},
-    {XUI_TYPE_MUSICPLAYER, 1, nullptr},
-    {XUI_TYPE_MUSICTRACK, 1, nullptr},
-    {XUI_TYPE_SFX, 1, nullptr},
+    {XUI_TYPE_MUSICPLAYER, 1, readAs<xuiMusicPlayer>},
+    {XUI_TYPE_MUSICTRACK, 1, readAs<xuiMusicTrack>},
+    {XUI_TYPE_SFX, 1, readAs<xuiSFX>},
     {XUI_TYPE_TEXTURE, 0, readAs<xuiTexture>},
     {XUI_TYPE_USE, 1, readAs<xuiUse>},
 };

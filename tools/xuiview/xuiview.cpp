@@ -4,13 +4,13 @@
 #include "app/kelApplication.h"
 #include "app/kelCommandLine.h"
 #include "app/kelStartup.h"
+#include "game/kelXMLExtension.h"
 #include "platform/Exception.h"
 #include "platform/errorReport.h"
 #include "platform/numberReaders.h"
 #include "platform/sglPath.h"
 #include "xui/xuiDocument.h"
 #include "xui/xuiXMLParser.h"
-#include "xui/xuicmnXMLExtension.h"
 
 #include <cstdio>
 #include <memory>
@@ -92,7 +92,7 @@ ViewerOptions parseViewerOptions(int argc, char** argv)
 void showDocument(kel::kelApplication& application, const std::string& path)
 {
     kel::xuiXMLParser parser;
-    parser.registerExtension(std::make_unique<kel::xuicmnXMLExtension>());
+    kel::registerGameExtensions(parser);
     std::unique_ptr<kel::xuiDocument> document = parser.loadDocument(path);
     if (!document)
         KEL_THROW(IOException, "cannot load the document " + path);

@@ -1,0 +1,275 @@
+#include "kelElementTable.h"
+
+#include "kelXMLExtension.h"
+#include "xui/xuiContainer.h"
+#include "xui/xuiTypes.h"
+
+#include <algorithm>
+
+namespace kel {
+
+namespace {
+
+template <typename Node>
+std::unique_ptr<xuiNode> make()
+{
+    return std::make_unique<Node>();
+}
+
+// Stands in for the pause button's own reader, which records the button the same way, so a
+// pause overlay written after its button already finds it.
+void recordPauseButton(xuiNode* node, const kelElementReading& reading)
+{
+    reading.factory.recordPauseButton(node);
+}
+
+void linkPauseOverlay(xuiNode* node, const kelElementReading& reading)
+{
+    if (xuiContainer* container = xuiContainer::cast(node))
+        reading.factory.linkPauseOverlay(*container);
+}
+
+using F = kelFamily;
+
+constexpr kelElement kElements[] = {
+    {"allbutton", KEL_TYPE_ALLBUTTON, F::Button, nullptr},
+    {"clock", KEL_TYPE_CLOCK, F::Control, nullptr},
+    {"container", XUI_TYPE_CONTAINER, F::Container, make<xuiContainer>},
+    {"dialogimg", KEL_TYPE_DIALOGIMAGE, F::Control, nullptr},
+    {"editbox", KEL_TYPE_EDITBOX, F::Control, nullptr},
+    {"eyespyanimation", KEL_TYPE_EYESPYANIMATION, F::Image, nullptr},
+    {"eyespyarea", KEL_TYPE_EYESPYAREA, F::Container, nullptr},
+    {"eyespyimage", KEL_TYPE_EYESPYIMAGE, F::Image, nullptr},
+    {"eyespyset", KEL_TYPE_EYESPYSET, F::Control, nullptr},
+    {"interactiveset", KEL_TYPE_INTERACTIVESET, F::Control, nullptr},
+    {"interactivestart", KEL_TYPE_INTERACTIVESTARTITEM, F::Image, nullptr},
+    {"interactiveend", KEL_TYPE_INTERACTIVEENDITEM, F::Image, nullptr},
+    {"eyespyobjects", KEL_TYPE_EYESPYOBJECTS, F::Container, nullptr},
+    {"eyespyplaylist", KEL_TYPE_EYESPYPLAYLIST, F::Container, nullptr},
+    {"spotdiffgame", KEL_TYPE_SPOTDIFFGAME, F::Container, nullptr},
+    {"spotdiffobjects", KEL_TYPE_SPOTDIFFOBJECTS, F::Container, nullptr},
+    {"spotdiffobject", KEL_TYPE_SPOTDIFFOBJECT, F::Image, nullptr},
+    {"tilegame", KEL_TYPE_TILEGAME, F::Container, nullptr},
+    {"tilegameobjects", KEL_TYPE_TILEGAMEOBJECTS, F::Container, nullptr},
+    {"tilegameobject", KEL_TYPE_TILEGAMEOBJECT, F::Image, nullptr},
+    {"tilerotgame", KEL_TYPE_TILEROTGAME, F::Container, nullptr},
+    {"tilerotgameobjects", KEL_TYPE_TILEROTGAMEOBJECTS, F::Container, nullptr},
+    {"tilerotgameobject", KEL_TYPE_TILEROTGAMEOBJECT, F::Image, nullptr},
+    {"wordsearchgame", KEL_TYPE_WORDSEARCHGAME, F::Container, nullptr},
+    {"wordsearchgametiles", KEL_TYPE_WORDSEARCHGAMETILES, F::Container, nullptr},
+    {"wordsearchgametile", KEL_TYPE_WORDSEARCHGAMETILE, F::Control, nullptr},
+    {"matchtwogame", KEL_TYPE_MATCHTWOGAME, F::Container, nullptr},
+    {"matchtwogameboard", KEL_TYPE_MATCHTWOGAMEBOARD, F::Container, nullptr},
+    {"matchtwogametile", KEL_TYPE_MATCHTWOGAMETILE, F::Control, nullptr},
+    {"matchthreegame", KEL_TYPE_MATCHTHREEGAME, F::Container, nullptr},
+    {"matchthreegameboard", KEL_TYPE_MATCHTHREEGAMEBOARD, F::Container, nullptr},
+    {"matchthreegametile", KEL_TYPE_MATCHTHREEGAMETILE, F::Control, nullptr},
+    {"matchthreegameitem", KEL_TYPE_MATCHTHREEGAMEITEM, F::Image, nullptr},
+    {"matchthreegameitemtype", KEL_TYPE_MATCHTHREEGAMEITEMTYPE, F::Control, nullptr},
+    {"simonsaysgame", KEL_TYPE_SIMONSAYSGAME, F::Container, nullptr},
+    {"simonsaysgameobjects", KEL_TYPE_SIMONSAYSGAMEOBJECTS, F::Container, nullptr},
+    {"simonsaysgameobject", KEL_TYPE_SIMONSAYSGAMEOBJECT, F::Button, nullptr},
+    {"blockpuzzlegame", KEL_TYPE_BLOCKPUZZLEGAME, F::Container, nullptr},
+    {"blockpuzzlegameboard", KEL_TYPE_BLOCKPUZZLEGAMEBOARD, F::Container, nullptr},
+    {"blockpuzzlegameblock", KEL_TYPE_BLOCKPUZZLEGAMEBLOCK, F::Control, nullptr},
+    {"placegame", KEL_TYPE_PLACEGAME, F::Container, nullptr},
+    {"placegameobjects", KEL_TYPE_PLACEGAMEOBJECTS, F::Container, nullptr},
+    {"placegameobject", KEL_TYPE_PLACEGAMEOBJECT, F::Image, nullptr},
+    {"finalblockpuzzlegame", KEL_TYPE_FINALBLOCKPUZZLEGAME, F::Container, nullptr},
+    {"finaljswgame", KEL_TYPE_FINALJIGSAWGAME, F::Container, nullptr},
+    {"finalpuzzle", KEL_TYPE_FINALPUZZLE, F::Container, nullptr},
+    {"finalpuzzleobject", KEL_TYPE_FINALPUZZLEOBJECT, F::Image, nullptr},
+    {"finalsilhouettepuzzle", KEL_TYPE_FINALSILHOUETTEPUZZLE, F::Container, nullptr},
+    {"finalsilhouettepuzzleobject", KEL_TYPE_FINALSILHOUETTEPUZZLEOBJECT, F::Image, nullptr},
+    {"finalpuzzlescrollitembox", KEL_TYPE_FINALPUZZLESCROLLITEMBOX, F::Container, nullptr},
+    {"floatingpoints", KEL_TYPE_FLOATINGPOINTS, F::Control, nullptr},
+    {"hscorerow", KEL_TYPE_HSCOREROW, F::Control, nullptr},
+    {"hscoretable", KEL_TYPE_HSCORETABLE, F::Container, nullptr},
+    {"imagefader", KEL_TYPE_IMAGEFADER, F::Control, nullptr},
+    {"jswgame", KEL_TYPE_JIGSAWGAME, F::Container, nullptr},
+    {"jswgamescrollbox", KEL_TYPE_JIGSAWGAMESCROLLBOX, F::Container, nullptr},
+    {"jswgamepiece", KEL_TYPE_JIGSAWGAMEPIECE, F::Image, nullptr},
+    {"jswgamepuzzle", KEL_TYPE_JIGSAWGAMEPUZZLE, F::Container, nullptr},
+    {"jswimageinfo", KEL_TYPE_JIGSAWIMAGEINFO, F::Resource, nullptr},
+    {"specialitem1", KEL_TYPE_SPECIALITEM1, F::Image, nullptr},
+    {"specialitem2", KEL_TYPE_SPECIALITEM2, F::Image, nullptr},
+    {"hiddenitem", KEL_TYPE_HIDDENITEM, F::Image, nullptr},
+    {"level", KEL_TYPE_LEVEL, F::Control, nullptr},
+    {"levels", KEL_TYPE_LEVELS, F::DataContainer, nullptr},
+    {"mission", KEL_TYPE_MISSION, F::DataContainer, nullptr},
+    {"missions", KEL_TYPE_MISSIONS, F::DataContainer, nullptr},
+    {"listbox", KEL_TYPE_LISTBOX, F::Control, nullptr},
+    {"leavedialog", KEL_TYPE_LEAVEDIALOG, F::Dialog, nullptr},
+    {"mainmenu", KEL_TYPE_MAINMENU, F::Container, nullptr},
+    {"map", KEL_TYPE_MAP, F::Container, nullptr},
+    {"missiondialog", KEL_TYPE_MISSIONDIALOG, F::Control, nullptr},
+    {"pausebutton", KEL_TYPE_PAUSEBUTTON, F::Button, nullptr},
+    {"pda", KEL_TYPE_PDA, F::Container, nullptr},
+    {"playeronlist", KEL_TYPE_PLAYERONLIST, F::Control, nullptr},
+    {"playerprofile", KEL_TYPE_PLAYERPROFILE, F::Control, nullptr},
+    {"quitbutton", KEL_TYPE_QUITBUTTON, F::Button, nullptr},
+    {"radiobutton", KEL_TYPE_RADIOBUTTON, F::Container, nullptr},
+    {"score", KEL_TYPE_SCORE, F::Control, nullptr},
+    {"slider", KEL_TYPE_SLIDER, F::Slider, nullptr},
+    {"scenebutton", KEL_TYPE_SCENEBUTTON, F::Button, nullptr},
+    {"unpausehotspot", KEL_TYPE_UNPAUSEHOTSPOT, F::Control, nullptr},
+    {"wincontainer", KEL_TYPE_WINCONTAINER, F::Container, nullptr},
+    {"cluesfoundcontainer", KEL_TYPE_CLUESFOUNDCONTAINER, F::Container, nullptr},
+    {"haimage", KEL_TYPE_IMAGE, F::Image, nullptr},
+    {"hahint", KEL_TYPE_HINT, F::Button, nullptr},
+    {"minigamedoors", KEL_TYPE_MINIGAMEDOORS, F::Container, nullptr},
+};
+
+// A game class counts as its own id and never as its game base class's, so the order matters
+// only where a class would also match a later row; derived classes still come first, so that
+// stays true when a class learns to answer more. Containers come last: every game container
+// without a reader of its own falls through to the container reader.
+constexpr kelKindReader kReaders[] = {
+    {KEL_TYPE_ALLBUTTON, 1, nullptr},
+    {KEL_TYPE_CLOCK, 1, nullptr},
+    {KEL_TYPE_DIALOGIMAGE, 1, nullptr},
+    {KEL_TYPE_EDITBOX, 1, nullptr},
+    {KEL_TYPE_EYESPYANIMATION, 1, nullptr},
+    {KEL_TYPE_EYESPYAREA, 1, nullptr},
+    {KEL_TYPE_INTERACTIVESTARTITEM, 1, nullptr},
+    {KEL_TYPE_INTERACTIVEENDITEM, 1, nullptr},
+    {KEL_TYPE_EYESPYIMAGE, 1, nullptr},
+    {KEL_TYPE_INTERACTIVESET, 1, nullptr},
+    {KEL_TYPE_EYESPYSET, 1, nullptr},
+    {KEL_TYPE_EYESPYOBJECTS, 1, nullptr},
+    {KEL_TYPE_EYESPYPLAYLIST, 1, nullptr},
+    {KEL_TYPE_SPOTDIFFGAME, 1, nullptr},
+    {KEL_TYPE_SPOTDIFFOBJECTS, 1, nullptr},
+    {KEL_TYPE_SPOTDIFFOBJECT, 1, nullptr},
+    {KEL_TYPE_TILEGAME, 1, nullptr},
+    {KEL_TYPE_TILEGAMEOBJECTS, 1, nullptr},
+    {KEL_TYPE_TILEGAMEOBJECT, 1, nullptr},
+    {KEL_TYPE_TILEROTGAME, 1, nullptr},
+    {KEL_TYPE_TILEROTGAMEOBJECTS, 1, nullptr},
+    {KEL_TYPE_TILEROTGAMEOBJECT, 1, nullptr},
+    {KEL_TYPE_WORDSEARCHGAME, 1, nullptr},
+    {KEL_TYPE_WORDSEARCHGAMETILES, 1, nullptr},
+    {KEL_TYPE_WORDSEARCHGAMETILE, 1, nullptr},
+    {KEL_TYPE_MATCHTWOGAME, 1, nullptr},
+    {KEL_TYPE_MATCHTWOGAMEBOARD, 1, nullptr},
+    {KEL_TYPE_MATCHTWOGAMETILE, 1, nullptr},
+    {KEL_TYPE_MATCHTHREEGAME, 1, nullptr},
+    {KEL_TYPE_MATCHTHREEGAMEBOARD, 1, nullptr},
+    {KEL_TYPE_MATCHTHREEGAMETILE, 1, nullptr},
+    {KEL_TYPE_MATCHTHREEGAMEITEM, 1, nullptr},
+    {KEL_TYPE_MATCHTHREEGAMEITEMTYPE, 1, nullptr},
+    {KEL_TYPE_SIMONSAYSGAME, 1, nullptr},
+    {KEL_TYPE_SIMONSAYSGAMEOBJECTS, 1, nullptr},
+    {KEL_TYPE_SIMONSAYSGAMEOBJECT, 1, nullptr},
+    {KEL_TYPE_FINALBLOCKPUZZLEGAME, 1, nullptr},
+    {KEL_TYPE_BLOCKPUZZLEGAME, 1, nullptr},
+    {KEL_TYPE_BLOCKPUZZLEGAMEBOARD, 1, nullptr},
+    {KEL_TYPE_BLOCKPUZZLEGAMEBLOCK, 1, nullptr},
+    {KEL_TYPE_PLACEGAME, 1, nullptr},
+    {KEL_TYPE_PLACEGAMEOBJECTS, 1, nullptr},
+    {KEL_TYPE_PLACEGAMEOBJECT, 1, nullptr},
+    {KEL_TYPE_FINALJIGSAWGAME, 1, nullptr},
+    {KEL_TYPE_FINALSILHOUETTEPUZZLE, 1, nullptr},
+    {KEL_TYPE_FINALSILHOUETTEPUZZLEOBJECT, 1, nullptr},
+    {KEL_TYPE_FINALPUZZLE, 1, nullptr},
+    {KEL_TYPE_FINALPUZZLEOBJECT, 1, nullptr},
+    {KEL_TYPE_FINALPUZZLESCROLLITEMBOX, 1, nullptr},
+    {KEL_TYPE_FLOATINGPOINTS, 1, nullptr},
+    {KEL_TYPE_HSCOREROW, 1, nullptr},
+    {KEL_TYPE_HSCORETABLE, 1, nullptr},
+    {KEL_TYPE_IMAGEFADER, 1, nullptr},
+    {KEL_TYPE_JIGSAWGAME, 1, nullptr},
+    {KEL_TYPE_JIGSAWGAMESCROLLBOX, 1, nullptr},
+    {KEL_TYPE_JIGSAWGAMEPIECE, 1, nullptr},
+    {KEL_TYPE_JIGSAWGAMEPUZZLE, 1, nullptr},
+    {KEL_TYPE_JIGSAWIMAGEINFO, 1, nullptr},
+    {KEL_TYPE_SPECIALITEM2, 1, nullptr},
+    {KEL_TYPE_HIDDENITEM, 1, nullptr},
+    {KEL_TYPE_SPECIALITEM1, 1, nullptr},
+    {KEL_TYPE_LEVEL, 1, nullptr},
+    {KEL_TYPE_LEVELS, 1, nullptr},
+    {KEL_TYPE_MISSION, 1, nullptr},
+    {KEL_TYPE_MISSIONS, 1, nullptr},
+    {KEL_TYPE_LISTBOX, 1, nullptr},
+    {KEL_TYPE_LEAVEDIALOG, 1, nullptr},
+    {KEL_TYPE_MAINMENU, 1, nullptr},
+    {KEL_TYPE_MAP, 1, nullptr},
+    {KEL_TYPE_MISSIONDIALOG, 1, nullptr},
+    {KEL_TYPE_PAUSEBUTTON, 1, recordPauseButton},
+    {KEL_TYPE_PDA, 1, nullptr},
+    {KEL_TYPE_PLAYERONLIST, 1, nullptr},
+    {KEL_TYPE_PLAYERPROFILE, 1, nullptr},
+    {KEL_TYPE_QUITBUTTON, 1, nullptr},
+    {KEL_TYPE_RADIOBUTTON, 1, nullptr},
+    {KEL_TYPE_SCORE, 1, nullptr},
+    {KEL_TYPE_SLIDER, 1, nullptr},
+    {KEL_TYPE_SCENEBUTTON, 1, nullptr},
+    {KEL_TYPE_UNPAUSEHOTSPOT, 1, nullptr},
+    {KEL_TYPE_WINCONTAINER, 1, nullptr},
+    {KEL_TYPE_CLUESFOUNDCONTAINER, 1, nullptr},
+    {KEL_TYPE_IMAGE, 1, nullptr},
+    {KEL_TYPE_HINT, 1, nullptr},
+    {KEL_TYPE_MINIGAMEDOORS, 1, nullptr},
+    {XUI_TYPE_CONTAINER, 1, linkPauseOverlay},
+};
+
+constexpr int32_t kControlKinds[] = {XUI_TYPE_CONTROL};
+constexpr int32_t kButtonKinds[] = {XUI_TYPE_CONTROL, XUI_TYPE_BUTTON};
+constexpr int32_t kSliderKinds[] = {XUI_TYPE_CONTROL, XUI_TYPE_SLIDER};
+constexpr int32_t kImageKinds[] = {XUI_TYPE_CONTROL, XUI_TYPE_IMAGE};
+constexpr int32_t kContainerKinds[] = {XUI_TYPE_CONTROL, XUI_TYPE_CONTAINER};
+constexpr int32_t kDataContainerKinds[] = {XUI_TYPE_CONTAINER};
+constexpr int32_t kDialogKinds[] = {XUI_TYPE_CONTROL, XUI_TYPE_CONTAINER, XUI_TYPE_DIALOG};
+constexpr int32_t kResourceKinds[] = {XUI_TYPE_CONTROL, XUI_TYPE_RESOURCE};
+
+} // namespace
+
+std::span<const int32_t> familyKinds(kelFamily family)
+{
+    switch (family) {
+    case kelFamily::Control:
+        return kControlKinds;
+    case kelFamily::Button:
+        return kButtonKinds;
+    case kelFamily::Slider:
+        return kSliderKinds;
+    case kelFamily::Image:
+        return kImageKinds;
+    case kelFamily::Container:
+        return kContainerKinds;
+    case kelFamily::DataContainer:
+        return kDataContainerKinds;
+    case kelFamily::Dialog:
+        return kDialogKinds;
+    case kelFamily::Resource:
+        return kResourceKinds;
+    }
+    return {};
+}
+
+std::span<const kelElement> gameElements()
+{
+    return kElements;
+}
+
+const kelElement* findGameElement(std::string_view name)
+{
+    const auto found = std::find_if(std::begin(kElements), std::end(kElements),
+                                    [name](const kelElement& element) { return element.name == name; });
+    return found != std::end(kElements) ? found : nullptr;
+}
+
+std::span<const kelKindReader> gameKindReaders()
+{
+    return kReaders;
+}
+
+const kelKindReader* findKindReader(const xuiNode& node)
+{
+    const auto found = std::find_if(std::begin(kReaders), std::end(kReaders), [&node](const kelKindReader& reader) {
+        return reader.read != nullptr && node.isKindOf(reader.kind);
+    });
+    return found != std::end(kReaders) ? found : nullptr;
+}
+
+} // namespace kel
