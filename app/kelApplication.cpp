@@ -2,6 +2,8 @@
 
 #include "app/formatNumber.h"
 #include "platform/Exception.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/gfLibrary.h"
 #include "platform/utf8.h"
 #include "xui/xuiContainer.h"
@@ -171,7 +173,12 @@ void kelApplication::requestQuit()
 
 void kelApplication::renderFrame()
 {
-    frameElapsed = frameClock_.advance(gfSDLGetTicks());
+    const uint32_t now = gfSDLGetTicks();
+    frameElapsed = frameClock_.advance(now);
+    // A silent device mixes in step with the clock; sound completions run here, on this thread.
+    if (audioDevice)
+        audioDevice->advanceTo(now);
+    audioMixer().deliverCompletions();
     update();
     xuiUpdateTraversal(frameElapsed).traverse(&rootDocument);
     if (updateHook)

@@ -17,6 +17,7 @@
 
 namespace kel {
 
+class AudioDevice;
 class xuiContainer;
 class xuiDialog;
 class xuiFont;
@@ -93,8 +94,9 @@ public:
     kelOptions options;
     int32_t nextSaveNumber = 0;
 
-    // Display.
+    // Display and sound.
     GfDisplay* display = nullptr;
+    AudioDevice* audioDevice = nullptr;
     xuiTexture screenTexture;
     xuiDocument rootDocument;
 

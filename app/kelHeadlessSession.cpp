@@ -5,7 +5,9 @@
 #include "platform/Exception.h"
 #include "platform/gfLibrary.h"
 #include "xui/xuiControl.h"
+#include "xui/xuiMusicPlayer.h"
 #include "xui/xuiNodeSearch.h"
+#include "xui/xuiSFX.h"
 
 #include <fstream>
 #include <iostream>
@@ -49,6 +51,11 @@ kelHeadlessSession::kelHeadlessSession(kelApplication& application, const kelLau
         const xuiNode* node = findNodeById(&application_.rootDocument, line.arguments[0]);
         out << (node ? nodeLine(*node) : std::string("none")) << '\n';
     });
+    console_->addCommand("play", [this](const AutomationCommandLine& line, std::ostream&) {
+        if (line.arguments.empty())
+            throw AutomationError("play needs a sound id or a music track name");
+        playSound(line.arguments[0]);
+    });
     console_->addCommand("nodes", [this](const AutomationCommandLine& line, std::ostream& out) {
         for (const xuiNode* node : findAllNodes(&application_.rootDocument, kindArgument(line)))
             out << nodeLine(*node) << '\n';
@@ -56,6 +63,20 @@ kelHeadlessSession::kelHeadlessSession(kelApplication& application, const kelLau
     enableTrace(launch.trace);
     gfHeadlessEnable();
     console_->install();
+}
+
+// A sound effect by id, else a music track by name through the first music player.
+void kelHeadlessSession::playSound(const std::string& name)
+{
+    xuiNode* node = findNodeById(&application_.rootDocument, name, XUI_TYPE_SFX);
+    if (node) {
+        static_cast<xuiSFX*>(node)->play();
+        return;
+    }
+    auto* player = static_cast<xuiMusicPlayer*>(findNode(&application_.rootDocument, XUI_TYPE_MUSICPLAYER));
+    if (!player)
+        throw AutomationError("no sound effect " + name + " and no music player");
+    player->playTrack(name);
 }
 
 std::string kelHeadlessSession::nodeLine(const xuiNode& node)

@@ -25,6 +25,8 @@ public:
     static std::string nodeLine(const xuiNode& node);
 
 private:
+    void playSound(const std::string& name);
+
     kelApplication& application_;
     std::unique_ptr<std::istream> script_;
     std::unique_ptr<AutomationConsole> console_;

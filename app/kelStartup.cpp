@@ -9,6 +9,9 @@
 #include "platform/sglPath.h"
 #include "platform/vfs/gfvfs.h"
 #include "platform/crtRand.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/WavWriter.h"
 
 #include <cstdio>
 #include <exception>
@@ -76,6 +79,9 @@ public:
             gfSDLRemoveTimer(timerId_);
         application_.shutdown();
         gfSDLShowCursor(0);
+        application_.audioDevice = nullptr;
+        audioDevice.reset();
+        wavOutput.reset();
         for (const char* name : {"res", "std", "archive"})
             vfsUnmount(name);
         if (graphicsLibraryLoaded()) {
@@ -85,6 +91,10 @@ public:
     }
 
     void setTimer(int timerId) { timerId_ = timerId; }
+
+    // Declared in the order they are made: the device plays into the writer.
+    std::unique_ptr<WavWriter> wavOutput;
+    std::unique_ptr<AudioDevice> audioDevice;
 
 private:
     kelApplication& application_;
@@ -114,6 +124,18 @@ void applyLaunchOptions(kelApplication& application, const kelLaunchOptions& lau
         crtSrand(*launch.seed);
 }
 
+// Sound never stops the game: without a device the silent one runs, and its clock still moves.
+void startAudio(kelApplication& application, ShutdownRoutine& shutdown, const kelLaunchOptions& launch)
+{
+    if (!launch.wavPath.empty())
+        shutdown.wavOutput = std::make_unique<WavWriter>(launch.wavPath);
+    shutdown.audioDevice =
+        openAudioDevice(audioMixer(), !launch.headless, gfSDLGetTicks(), shutdown.wavOutput.get());
+    application.audioDevice = shutdown.audioDevice.get();
+    audioMixer().setGlobalVolume(kAudioGroupStreams, application.options.musicVolume);
+    audioMixer().setGlobalVolume(kAudioGroupSamples, application.options.soundVolume);
+}
+
 void runSteps(kelApplication& application, ShutdownRoutine& shutdown, const kelLaunchOptions& launch,
               const std::string& startFolder, const ContentLoader& loadContent)
 {
@@ -128,6 +150,7 @@ void runSteps(kelApplication& application, ShutdownRoutine& shutdown, const kelL
         session = std::make_unique<kelHeadlessSession>(application, launch, startFolder);
 
     application.openDisplay();
+    startAudio(application, shutdown, launch);
     application.start();
     if (loadContent)
         loadContent(application);
