@@ -1,6 +1,7 @@
 #include "kelApplication.h"
 
 #include "app/formatNumber.h"
+#include "app/kelTrace.h"
 #include "platform/Exception.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioMixer.h"
@@ -169,6 +170,11 @@ void kelApplication::handleWindowMessage(const GfWindowEvent& message)
 void kelApplication::requestQuit()
 {
     quitRequested = true;
+}
+
+void kelApplication::onButton(std::string_view value)
+{
+    trace("button " + std::string(value));
 }
 
 void kelApplication::renderFrame()

@@ -8,6 +8,7 @@
 #include "platform/gf/gfTypes.h"
 #include "xui/xuiDocument.h"
 #include "xui/xuiEvent.h"
+#include "xui/game/kelOwner.h"
 #include "xui/xuiTexture.h"
 
 #include <cstdint>
@@ -40,7 +41,7 @@ enum kelDialogState : int32_t {
     kDialogFadingOut = 3,
 };
 
-class kelApplication {
+class kelApplication : public kelOwner {
 public:
     using UpdateHook = void (*)(void* context, void* argument, float seconds);
     // Returns true when the normal drawing of the frame should happen too.
@@ -49,7 +50,7 @@ public:
     static kelApplication* instance;
 
     kelApplication();
-    virtual ~kelApplication();
+    ~kelApplication() override;
     kelApplication(const kelApplication&) = delete;
     kelApplication& operator=(const kelApplication&) = delete;
 
@@ -67,9 +68,11 @@ public:
     void run();
     void renderFrame();
     void dispatchEvent(const xuiEvent& event);
-    void requestQuit();
-    void pause();
-    void resume();
+    void requestQuit() override;
+    void pause() override;
+    void resume() override;
+    // The handler of every game button: value names the button.
+    void onButton(std::string_view value) override;
     void setFullScreen(bool full);
     std::string formatNumber(int32_t value) const;
 
