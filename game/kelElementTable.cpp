@@ -1,6 +1,18 @@
 #include "kelElementTable.h"
 
 #include "kelXMLExtension.h"
+#include "xui/game/kelAllButton.h"
+#include "xui/game/kelDialogImage.h"
+#include "xui/game/kelEditBox.h"
+#include "xui/game/kelImage.h"
+#include "xui/game/kelImageFader.h"
+#include "xui/game/kelListBox.h"
+#include "xui/game/kelPauseButton.h"
+#include "xui/game/kelQuitButton.h"
+#include "xui/game/kelRadioButton.h"
+#include "xui/game/kelSlider.h"
+#include "xui/game/kelUnpauseHotSpot.h"
+#include "xui/game/kelWinContainer.h"
 #include "xui/xuiContainer.h"
 #include "xui/xuiTypes.h"
 
@@ -16,27 +28,43 @@ std::unique_ptr<xuiNode> make()
     return std::make_unique<Node>();
 }
 
-// Stands in for the pause button's own reader, which records the button the same way, so a
-// pause overlay written after its button already finds it.
-void recordPauseButton(xuiNode* node, const kelElementReading& reading)
+// A game class's own reader: a member readAttributes(attributes, cache).
+template <typename Node>
+void readAs(xuiNode* node, const kelElementReading& reading)
 {
+    static_cast<Node*>(node)->readAttributes(reading.attributes, reading.cache);
+}
+
+// "center" measures the parent.
+void readAllButton(xuiNode* node, const kelElementReading& reading)
+{
+    static_cast<kelAllButton*>(node)->readAttributes(reading.attributes, reading.cache, reading.parent);
+}
+
+// Recorded so that a pause overlay written after its button finds it.
+void readPauseButton(xuiNode* node, const kelElementReading& reading)
+{
+    readAs<kelPauseButton>(node, reading);
     reading.factory.recordPauseButton(node);
 }
 
 void linkPauseOverlay(xuiNode* node, const kelElementReading& reading)
 {
-    if (xuiContainer* container = xuiContainer::cast(node))
-        reading.factory.linkPauseOverlay(*container);
+    xuiContainer* container = xuiContainer::cast(node);
+    if (!container)
+        return;
+    if (kelPauseButton* button = kelPauseButton::cast(reading.factory.linkPauseOverlay(*container)))
+        button->setOverlay(container);
 }
 
 using F = kelFamily;
 
 constexpr kelElement kElements[] = {
-    {"allbutton", KEL_TYPE_ALLBUTTON, F::Button, nullptr},
+    {"allbutton", KEL_TYPE_ALLBUTTON, F::Button, make<kelAllButton>},
     {"clock", KEL_TYPE_CLOCK, F::Control, nullptr},
     {"container", XUI_TYPE_CONTAINER, F::Container, make<xuiContainer>},
-    {"dialogimg", KEL_TYPE_DIALOGIMAGE, F::Control, nullptr},
-    {"editbox", KEL_TYPE_EDITBOX, F::Control, nullptr},
+    {"dialogimg", KEL_TYPE_DIALOGIMAGE, F::Control, make<kelDialogImage>},
+    {"editbox", KEL_TYPE_EDITBOX, F::Control, make<kelEditBox>},
     {"eyespyanimation", KEL_TYPE_EYESPYANIMATION, F::Image, nullptr},
     {"eyespyarea", KEL_TYPE_EYESPYAREA, F::Container, nullptr},
     {"eyespyimage", KEL_TYPE_EYESPYIMAGE, F::Image, nullptr},
@@ -85,7 +113,7 @@ constexpr kelElement kElements[] = {
     {"floatingpoints", KEL_TYPE_FLOATINGPOINTS, F::Control, nullptr},
     {"hscorerow", KEL_TYPE_HSCOREROW, F::Control, nullptr},
     {"hscoretable", KEL_TYPE_HSCORETABLE, F::Container, nullptr},
-    {"imagefader", KEL_TYPE_IMAGEFADER, F::Control, nullptr},
+    {"imagefader", KEL_TYPE_IMAGEFADER, F::Control, make<kelImageFader>},
     {"jswgame", KEL_TYPE_JIGSAWGAME, F::Container, nullptr},
     {"jswgamescrollbox", KEL_TYPE_JIGSAWGAMESCROLLBOX, F::Container, nullptr},
     {"jswgamepiece", KEL_TYPE_JIGSAWGAMEPIECE, F::Image, nullptr},
@@ -98,24 +126,24 @@ constexpr kelElement kElements[] = {
     {"levels", KEL_TYPE_LEVELS, F::DataContainer, nullptr},
     {"mission", KEL_TYPE_MISSION, F::DataContainer, nullptr},
     {"missions", KEL_TYPE_MISSIONS, F::DataContainer, nullptr},
-    {"listbox", KEL_TYPE_LISTBOX, F::Control, nullptr},
+    {"listbox", KEL_TYPE_LISTBOX, F::Control, make<kelListBox>},
     {"leavedialog", KEL_TYPE_LEAVEDIALOG, F::Dialog, nullptr},
     {"mainmenu", KEL_TYPE_MAINMENU, F::Container, nullptr},
     {"map", KEL_TYPE_MAP, F::Container, nullptr},
     {"missiondialog", KEL_TYPE_MISSIONDIALOG, F::Control, nullptr},
-    {"pausebutton", KEL_TYPE_PAUSEBUTTON, F::Button, nullptr},
+    {"pausebutton", KEL_TYPE_PAUSEBUTTON, F::Button, make<kelPauseButton>},
     {"pda", KEL_TYPE_PDA, F::Container, nullptr},
     {"playeronlist", KEL_TYPE_PLAYERONLIST, F::Control, nullptr},
     {"playerprofile", KEL_TYPE_PLAYERPROFILE, F::Control, nullptr},
-    {"quitbutton", KEL_TYPE_QUITBUTTON, F::Button, nullptr},
-    {"radiobutton", KEL_TYPE_RADIOBUTTON, F::Container, nullptr},
+    {"quitbutton", KEL_TYPE_QUITBUTTON, F::Button, make<kelQuitButton>},
+    {"radiobutton", KEL_TYPE_RADIOBUTTON, F::Container, make<kelRadioButton>},
     {"score", KEL_TYPE_SCORE, F::Control, nullptr},
-    {"slider", KEL_TYPE_SLIDER, F::Slider, nullptr},
+    {"slider", KEL_TYPE_SLIDER, F::Slider, make<kelSlider>},
     {"scenebutton", KEL_TYPE_SCENEBUTTON, F::Button, nullptr},
-    {"unpausehotspot", KEL_TYPE_UNPAUSEHOTSPOT, F::Control, nullptr},
-    {"wincontainer", KEL_TYPE_WINCONTAINER, F::Container, nullptr},
+    {"unpausehotspot", KEL_TYPE_UNPAUSEHOTSPOT, F::Control, make<kelUnpauseHotSpot>},
+    {"wincontainer", KEL_TYPE_WINCONTAINER, F::Container, make<kelWinContainer>},
     {"cluesfoundcontainer", KEL_TYPE_CLUESFOUNDCONTAINER, F::Container, nullptr},
-    {"haimage", KEL_TYPE_IMAGE, F::Image, nullptr},
+    {"haimage", KEL_TYPE_IMAGE, F::Image, make<kelImage>},
     {"hahint", KEL_TYPE_HINT, F::Button, nullptr},
     {"minigamedoors", KEL_TYPE_MINIGAMEDOORS, F::Container, nullptr},
 };
@@ -125,10 +153,10 @@ constexpr kelElement kElements[] = {
 // stays true when a class learns to answer more. Containers come last: every game container
 // without a reader of its own falls through to the container reader.
 constexpr kelKindReader kReaders[] = {
-    {KEL_TYPE_ALLBUTTON, 1, nullptr},
+    {KEL_TYPE_ALLBUTTON, 1, readAllButton},
     {KEL_TYPE_CLOCK, 1, nullptr},
-    {KEL_TYPE_DIALOGIMAGE, 1, nullptr},
-    {KEL_TYPE_EDITBOX, 1, nullptr},
+    {KEL_TYPE_DIALOGIMAGE, 1, readAs<kelDialogImage>},
+    {KEL_TYPE_EDITBOX, 1, readAs<kelEditBox>},
     {KEL_TYPE_EYESPYANIMATION, 1, nullptr},
     {KEL_TYPE_EYESPYAREA, 1, nullptr},
     {KEL_TYPE_INTERACTIVESTARTITEM, 1, nullptr},
@@ -177,7 +205,7 @@ constexpr kelKindReader kReaders[] = {
     {KEL_TYPE_FLOATINGPOINTS, 1, nullptr},
     {KEL_TYPE_HSCOREROW, 1, nullptr},
     {KEL_TYPE_HSCORETABLE, 1, nullptr},
-    {KEL_TYPE_IMAGEFADER, 1, nullptr},
+    {KEL_TYPE_IMAGEFADER, 1, readAs<kelImageFader>},
     {KEL_TYPE_JIGSAWGAME, 1, nullptr},
     {KEL_TYPE_JIGSAWGAMESCROLLBOX, 1, nullptr},
     {KEL_TYPE_JIGSAWGAMEPIECE, 1, nullptr},
@@ -190,24 +218,24 @@ constexpr kelKindReader kReaders[] = {
     {KEL_TYPE_LEVELS, 1, nullptr},
     {KEL_TYPE_MISSION, 1, nullptr},
     {KEL_TYPE_MISSIONS, 1, nullptr},
-    {KEL_TYPE_LISTBOX, 1, nullptr},
+    {KEL_TYPE_LISTBOX, 1, readAs<kelListBox>},
     {KEL_TYPE_LEAVEDIALOG, 1, nullptr},
     {KEL_TYPE_MAINMENU, 1, nullptr},
     {KEL_TYPE_MAP, 1, nullptr},
     {KEL_TYPE_MISSIONDIALOG, 1, nullptr},
-    {KEL_TYPE_PAUSEBUTTON, 1, recordPauseButton},
+    {KEL_TYPE_PAUSEBUTTON, 1, readPauseButton},
     {KEL_TYPE_PDA, 1, nullptr},
     {KEL_TYPE_PLAYERONLIST, 1, nullptr},
     {KEL_TYPE_PLAYERPROFILE, 1, nullptr},
     {KEL_TYPE_QUITBUTTON, 1, nullptr},
-    {KEL_TYPE_RADIOBUTTON, 1, nullptr},
+    {KEL_TYPE_RADIOBUTTON, 1, readAs<kelRadioButton>},
     {KEL_TYPE_SCORE, 1, nullptr},
-    {KEL_TYPE_SLIDER, 1, nullptr},
+    {KEL_TYPE_SLIDER, 1, readAs<kelSlider>},
     {KEL_TYPE_SCENEBUTTON, 1, nullptr},
-    {KEL_TYPE_UNPAUSEHOTSPOT, 1, nullptr},
-    {KEL_TYPE_WINCONTAINER, 1, nullptr},
+    {KEL_TYPE_UNPAUSEHOTSPOT, 1, readAs<kelUnpauseHotSpot>},
+    {KEL_TYPE_WINCONTAINER, 1, readAs<kelWinContainer>},
     {KEL_TYPE_CLUESFOUNDCONTAINER, 1, nullptr},
-    {KEL_TYPE_IMAGE, 1, nullptr},
+    {KEL_TYPE_IMAGE, 1, readAs<kelImage>},
     {KEL_TYPE_HINT, 1, nullptr},
     {KEL_TYPE_MINIGAMEDOORS, 1, nullptr},
     {XUI_TYPE_CONTAINER, 1, linkPauseOverlay},

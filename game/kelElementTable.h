@@ -7,7 +7,7 @@
 // with their final tree shape.
 #pragma once
 
-#include "kelTypeIds.h"
+#include "xui/game/kelTypeIds.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,5 @@
 #include "ProgramRun.h"
-
-#include "platform/gf/gfRaster.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -12,22 +11,9 @@ namespace {
 
 using test::ProgramRun;
 using test::TemporaryFolder;
-
-struct TextureDeleter {
-    void operator()(GfTexture* texture) const { gf::freeTexture(texture); }
-};
-using Picture = std::unique_ptr<GfTexture, TextureDeleter>;
-
-Picture readPicture(const std::filesystem::path& path)
-{
-    const std::string bytes = test::readText(path);
-    return Picture(gf::decodeImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
-}
-
-uint32_t pixelAt(const Picture& picture, int x, int y)
-{
-    return picture->pixels[y * picture->width + x] & 0x00FFFFFF;
-}
+using test::pixelAt;
+using test::readPicture;
+using test::Picture;
 
 class xuiviewTest : public ::testing::Test {
 protected:

@@ -3,7 +3,7 @@
 // document order.
 #include "game/kelXMLExtension.h"
 
-#include "game/kelTypeIds.h"
+#include "xui/game/kelTypeIds.h"
 #include "xui/xmlParserTestFolder.h"
 #include "xui/xuiButton.h"
 #include "xui/xuiContainer.h"

@@ -5,6 +5,7 @@
 #include "app/kelCommandLine.h"
 #include "app/kelStartup.h"
 #include "game/kelXMLExtension.h"
+#include "xui/game/kelOwnership.h"
 #include "platform/Exception.h"
 #include "platform/errorReport.h"
 #include "platform/numberReaders.h"
@@ -96,6 +97,8 @@ void showDocument(kel::kelApplication& application, const std::string& path)
     std::unique_ptr<kel::xuiDocument> document = parser.loadDocument(path);
     if (!document)
         KEL_THROW(IOException, "cannot load the document " + path);
+    // The viewer owns the document's game buttons: their presses are traced.
+    kel::adoptGameControls(document.get(), &application);
     application.rootDocument.addChild(document.release());
     application.rootDocument.invalidateAll();
 }
