@@ -7,7 +7,12 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/gfLibrary.h"
 #include "platform/utf8.h"
+#include "xui/game/kelEditBox.h"
+#include "xui/game/kelPickingTraversal.h"
+#include "xui/game/kelTypeIds.h"
+#include "xui/xuiButton.h"
 #include "xui/xuiContainer.h"
+#include "xui/xuiCursor.h"
 #include "xui/xuiEventTraversal.h"
 #include "xui/xuiFont.h"
 #include "xui/xuiInvalidateTraversal.h"
@@ -185,6 +190,7 @@ void kelApplication::renderFrame()
     if (audioDevice)
         audioDevice->advanceTo(now);
     audioMixer().deliverCompletions();
+    updateCursor();
     update();
     xuiUpdateTraversal(frameElapsed).traverse(&rootDocument);
     if (updateHook)
@@ -205,6 +211,21 @@ void kelApplication::renderFrame()
         deactivatePending = false;
         pause();
     }
+}
+
+void kelApplication::updateCursor()
+{
+    if (!cursor || !pointerActive || fadeInProgress)
+        return;
+    const xuiPoint mouse = xuiCursor::getMousePosition();
+    xuiControl* hit = kelPickingTraversal().pick(&rootDocument, -1, mouse.x, mouse.y);
+    // Controls that choose their own shape: fully enabled buttons and the name entry box.
+    if (hit && hit->isKindOf(XUI_TYPE_BUTTON) && hit->flags() == XUI_FLAGS_DEFAULT &&
+        static_cast<xuiButton*>(hit)->applyCursor(cursor))
+        return;
+    if (hit && hit->isKindOf(KEL_TYPE_EDITBOX) && static_cast<kelEditBox*>(hit)->applyCursor(cursor))
+        return;
+    cursor->setHardwareCursor(hit && hit == minimizeImage ? "hand" : "arrow");
 }
 
 void kelApplication::drawRootDocument(xuiRenderContext& drawing)

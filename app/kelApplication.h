@@ -19,7 +19,9 @@
 namespace kel {
 
 class AudioDevice;
+class xuiControl;
 class xuiContainer;
+class xuiCursor;
 class xuiDialog;
 class xuiFont;
 class xuiRenderContext;
@@ -75,6 +77,8 @@ public:
     void onButton(std::string_view value) override;
     void setFullScreen(bool full);
     std::string formatNumber(int32_t value) const;
+    // Chooses the pointer's shape from what lies under it.
+    void updateCursor();
 
     // Dialog fades: the dialog's overlay fades in or out over the screen behind it. Dim kinds
     // 2 to 5, 8 and 9 draw the dialog's dim control between the two.
@@ -108,6 +112,9 @@ public:
     xuiFont* debugFont = nullptr;
     // Shown while the game is paused.
     xuiNode* pauseOverlay = nullptr;
+    // The pointer (kept out of the tree), and the picture that leaves full screen.
+    xuiCursor* cursor = nullptr;
+    xuiControl* minimizeImage = nullptr;
 
     // Flow.
     int32_t currentScreen = 0;

@@ -1,7 +1,9 @@
 #include "support/InProcessGraphics.h"
 
 #include "app/kelApplication.h"
+#include "xui/game/kelAllButton.h"
 #include "xui/xuiContainer.h"
+#include "xui/xuiCursor.h"
 #include "xui/xuiDialog.h"
 #include "xui/xuiFont.h"
 #include "xui/xuiFrame.h"
@@ -277,6 +279,44 @@ TEST_F(kelApplicationFramesTest, PausingFreezesTheScreenAndShowsThePauseOverlay)
         EXPECT_FALSE(overlay->hasFlags(XUI_FLAG_RENDER)) << c.mode;
     }
     application_.pauseOverlay = nullptr;
+}
+
+TEST_F(kelApplicationFramesTest, ThePointerTakesTheShapeOfWhatLiesUnderIt)
+{
+    xuiCursor cursor;
+    application_.cursor = &cursor;
+    auto* button = new kelAllButton();
+    button->setRect(100, 100, 40, 20, false);
+    auto* disabled = new kelAllButton();
+    disabled->setRect(200, 100, 40, 20, false);
+    disabled->setState(4);
+    xuiFrame* minimize = makeFrame({1000, 0, 24, 24}, 1, 1, 1);
+    application_.rootDocument.addChild(button);
+    application_.rootDocument.addChild(disabled);
+    application_.rootDocument.addChild(minimize);
+    application_.minimizeImage = minimize;
+
+    struct Case {
+        int x, y;
+        const char* shape;
+    };
+    const Case cases[] = {{110, 110, "hand"}, {210, 110, "arrow"}, {1010, 10, "hand"}, {10, 10, "arrow"}};
+    for (const Case& c : cases) {
+        GfEvent motion{};
+        motion.motion = GfMotionEvent{kGfMouseMotion, 0, 0, static_cast<uint16_t>(c.x), static_cast<uint16_t>(c.y), 0, 0};
+        gfSDLPushEvent(&motion);
+        runFor(40);
+        EXPECT_EQ(cursor.hardwareCursorName(), c.shape) << c.x << "," << c.y;
+    }
+    application_.fadeInProgress = true; // no choice while a fade runs
+    GfEvent motion{};
+    motion.motion = GfMotionEvent{kGfMouseMotion, 0, 0, 110, 110, 0, 0};
+    gfSDLPushEvent(&motion);
+    runFor(40);
+    EXPECT_EQ(cursor.hardwareCursorName(), "arrow") << "kept from before the fade";
+    application_.fadeInProgress = false;
+    application_.cursor = nullptr;
+    application_.minimizeImage = nullptr;
 }
 
 TEST_F(kelApplicationFramesTest, TheVersionTextIsDrawnOnceOverEachRepaint)

@@ -24,12 +24,12 @@ inline void putWord(std::string& bytes, uint32_t value, int size)
 }
 
 // A tenth of a second of a square wave, 16-bit stereo at 44.1 kHz.
-inline std::string beepWav()
+inline std::string beepWav(int16_t amplitude = 8000)
 {
     const int frames = kRate / 10;
     std::string samples;
     for (int i = 0; i < frames; ++i) {
-        const int16_t value = (i / 50) % 2 ? 8000 : -8000;
+        const int16_t value = (i / 50) % 2 ? amplitude : static_cast<int16_t>(-amplitude);
         putWord(samples, static_cast<uint16_t>(value), 2);
         putWord(samples, static_cast<uint16_t>(value), 2);
     }
