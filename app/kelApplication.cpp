@@ -267,6 +267,12 @@ void kelApplication::drawVersionText(xuiRenderContext& drawing)
 
 void kelApplication::dispatchEvent(const xuiEvent& event)
 {
+    // Only a press counts: other events carry no position, or not one the player aimed.
+    if (options.fullScreen && minimizeImage && event.type == XUI_EVENT_MOUSEBUTTONDOWN &&
+        minimizeImage->getRect(true).contains(xuiRect{event.x, event.y, 1, 1})) {
+        setFullScreen(false);
+        return;
+    }
     if (fadeInProgress)
         return;
     xuiEventTraversal(event).traverse(&rootDocument);

@@ -319,6 +319,32 @@ TEST_F(kelApplicationFramesTest, ThePointerTakesTheShapeOfWhatLiesUnderIt)
     application_.minimizeImage = nullptr;
 }
 
+TEST_F(kelApplicationFramesTest, InFullScreenAPressOnTheMinimizePictureReturnsToTheWindow)
+{
+    xuiFrame* minimize = makeFrame({1000, 0, 24, 24}, 1, 1, 1);
+    application_.rootDocument.addChild(minimize);
+    application_.minimizeImage = minimize;
+    application_.setFullScreen(true);
+
+    xuiEvent motion;
+    motion.type = XUI_EVENT_MOUSEMOTION;
+    motion.x = 1010;
+    motion.y = 10;
+    application_.dispatchEvent(motion);
+    xuiEvent key;
+    key.type = XUI_EVENT_KEYDOWN;
+    key.key = 1010;
+    application_.dispatchEvent(key);
+    EXPECT_TRUE(application_.options.fullScreen) << "motion and keys never leave full screen";
+
+    xuiEvent press = motion;
+    press.type = XUI_EVENT_MOUSEBUTTONDOWN;
+    press.button = 1;
+    application_.dispatchEvent(press);
+    EXPECT_FALSE(application_.options.fullScreen);
+    application_.minimizeImage = nullptr;
+}
+
 TEST_F(kelApplicationFramesTest, TheVersionTextIsDrawnOnceOverEachRepaint)
 {
     // A font whose every glyph is a 4 x 8 block of half-transparent white.
