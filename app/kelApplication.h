@@ -160,7 +160,7 @@ private:
 
     static bool drawDialogFade(xuiRenderContext* drawing, void* application, void* event, float seconds);
     static bool drawScreenFade(xuiRenderContext* drawing, void* application, void* event, float seconds);
-    bool fadeDelayRunning(float seconds);
+    bool advanceFade(kelFadeTiming& timing, float seconds, float& alpha);
     void startDialogFade(xuiNode* overlay, float from, float to, float seconds, int32_t direction);
     void drawDim(xuiRenderContext& drawing, float alpha);
     void finishDialogFade();

@@ -94,12 +94,16 @@ void kelApplication::clearFadeHook()
     rootDocument.invalidateAll();
 }
 
-// True while the delay before a fade runs down; the tree is drawn meanwhile.
-bool kelApplication::fadeDelayRunning(float seconds)
+// Moves a fade on by one frame and gives its alpha; false while the delay before it runs down
+// (the tree is drawn meanwhile).
+bool kelApplication::advanceFade(kelFadeTiming& timing, float seconds, float& alpha)
 {
-    if (fadeDelay <= 0.0f)
+    if (fadeDelay > 0.0f) {
+        fadeDelay -= seconds;
         return false;
-    fadeDelay -= seconds;
+    }
+    timing.elapsed += seconds;
+    alpha = timing.alpha();
     return true;
 }
 
@@ -181,10 +185,9 @@ bool kelApplication::drawDialogFade(xuiRenderContext* drawing, void* application
 {
     auto& self = *static_cast<kelApplication*>(application);
     auto& fade = *static_cast<kelFadeDialogEvent*>(event);
-    if (self.fadeDelayRunning(seconds))
+    float alpha = 0.0f;
+    if (!self.advanceFade(fade.timing, seconds, alpha))
         return true;
-    fade.timing.elapsed += seconds;
-    const float alpha = fade.timing.alpha();
     if (drawing) {
         drawing->setClip(kScreenRect);
         drawWholeTexture(*drawing, fade.background);
@@ -264,8 +267,8 @@ void kelApplication::startScreenFade(xuiContainer* container, float from, float 
     fade.timing.start(from, to, seconds > 0.0f ? seconds : 0.001f, direction);
     fade.crossfade = crossfade;
     fade.onDone = std::move(onDone);
-    if (crossfade && screenTexture.handle() && fade.background.handle())
-        fade.background.setHandle(fade.background.handle()), drawRootInto(fade.background);
+    if (crossfade)
+        drawRootInto(fade.background);
     fade.container.take(container);
     fade.container.drawInto(fade.picture);
     fade.running = true;
@@ -276,10 +279,9 @@ bool kelApplication::drawScreenFade(xuiRenderContext* drawing, void* application
 {
     auto& self = *static_cast<kelApplication*>(application);
     auto& fade = *static_cast<kelFadeScreenEvent*>(event);
-    if (self.fadeDelayRunning(seconds))
+    float alpha = 0.0f;
+    if (!self.advanceFade(fade.timing, seconds, alpha))
         return true;
-    fade.timing.elapsed += seconds;
-    const float alpha = fade.timing.alpha();
     if (drawing) {
         drawing->setClip(kScreenRect);
         if (fade.crossfade) {
