@@ -1,6 +1,8 @@
 #include "kelApplication.h"
 
 #include "app/formatNumber.h"
+#include "app/kelPlayers.h"
+#include "game/kelPlayerProfile.h"
 #include "app/kelTrace.h"
 #include "platform/Exception.h"
 #include "platform/audio/AudioDevice.h"
@@ -20,6 +22,7 @@
 #include "xui/xuiRenderingTraversal.h"
 #include "xui/xuiUpdateTraversal.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace kel {
@@ -111,10 +114,31 @@ void kelApplication::openDisplay()
 
 void kelApplication::start()
 {
+    loadPlayersAndScores();
     for (xuiTexture* texture : {&fadeScreenEvent_.picture, &fadeScreenEvent_.background, &fadeDialogEvent_.picture,
                                 &fadeDialogEvent_.background})
         makeScreenSizedTexture(*texture);
     rootDocument.invalidateAll();
+}
+
+// The players, the current player's saved game and the high scores, all from the per-user folder.
+void kelApplication::loadPlayersAndScores()
+{
+    const std::string& folder = options.getUserFolder();
+    nextSaveNumber = kelPlayers::findNextSaveNumber(folder);
+    ownedPlayers_ = std::make_unique<kelPlayers>(folder, versionText, options.productVersionText, nextSaveNumber);
+    players = ownedPlayers_.get();
+    players->loadPlayerList();
+    highScores.load(folder, "highscore.mse", versionText);
+    players->onPlayerDeleted = [this, folder](const std::string& name) {
+        if (highScores.removePlayer(name) > 0)
+            highScores.save(folder, versionText);
+    };
+}
+
+std::string kelApplication::currentPlayerName() const
+{
+    return players && players->profile() ? players->profile()->userName : std::string();
 }
 
 void kelApplication::makeScreenSizedTexture(xuiTexture& texture)
@@ -175,6 +199,9 @@ void kelApplication::handleWindowMessage(const GfWindowEvent& message)
 void kelApplication::requestQuit()
 {
     quitRequested = true;
+    // The title and the main menu show no running game whose score or clock could be taken.
+    if (players)
+        players->saveOnQuit(mode != kModeTitle && mode != kModeMainMenu);
 }
 
 void kelApplication::onButton(std::string_view value)
@@ -351,8 +378,21 @@ void kelApplication::setFullScreen(bool full)
 
     if (full)
         gfSDLMoveMouse(kScreenWidth / 2, kScreenHeight / 2);
+    if (minimizeImage)
+        minimizeImage->setFlags(full ? (minimizeImage->flags() | XUI_FLAG_RENDER) : (minimizeImage->flags() & ~XUI_FLAG_RENDER));
     options.fullScreen = full;
+    storeOptions();
     renderFrame();
+}
+
+// A choice that cannot be stored is reported, and the game goes on with it.
+void kelApplication::storeOptions()
+{
+    try {
+        options.saveOptions();
+    } catch (const Exception& error) {
+        std::fprintf(stderr, "%s\n", error.text().c_str());
+    }
 }
 
 std::string kelApplication::formatNumber(int32_t value) const

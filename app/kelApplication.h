@@ -4,6 +4,7 @@
 
 #include "app/kelFadeEvents.h"
 #include "app/kelFrameClock.h"
+#include "app/kelHighScores.h"
 #include "app/kelOptions.h"
 #include "platform/gf/gfTypes.h"
 #include "xui/xuiDocument.h"
@@ -14,11 +15,13 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace kel {
 
 class AudioDevice;
+class kelPlayers;
 class xuiControl;
 class xuiContainer;
 class xuiCursor;
@@ -145,7 +148,10 @@ public:
     void* renderArgument = nullptr;
 
     // The name of the current player, empty without one.
-    std::string currentPlayerName;
+    std::string currentPlayerName() const;
+    // The players and their saved games; the quit request saves the current one.
+    kelPlayers* players = nullptr;
+    kelHighScores highScores;
 
     uint32_t framesDrawn() const { return framesDrawn_; }
 
@@ -171,6 +177,10 @@ private:
     void clearFadeHook();
     void drawRootInto(xuiTexture& target);
 
+    void loadPlayersAndScores();
+    void storeOptions();
+
+    std::unique_ptr<kelPlayers> ownedPlayers_;
     kelFrameClock frameClock_;
     uint32_t framesDrawn_ = 0;
     kelFadeScreenEvent fadeScreenEvent_;

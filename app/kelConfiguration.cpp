@@ -18,6 +18,7 @@ void readConfiguration(const std::string& path, kelOptions& options, std::string
     config.getInt("musicvol", options.musicVolume);
     config.getInt("sfxvol", options.soundVolume);
     config.getString("numberseparator", numberSeparator);
+    options.clampVolumes();
 }
 
 } // namespace kel

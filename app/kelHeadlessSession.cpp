@@ -93,7 +93,7 @@ std::string kelHeadlessSession::stateLine(const kelApplication& application)
 {
     return "mode=" + std::to_string(application.mode) + " screen=" + std::to_string(application.currentScreen) +
            " dialog=" + application.shownDialogId + " paused=" + (application.paused ? "1" : "0") +
-           " fading=" + (application.fadeInProgress ? "1" : "0") + " player=" + application.currentPlayerName;
+           " fading=" + (application.fadeInProgress ? "1" : "0") + " player=" + application.currentPlayerName();
 }
 
 } // namespace kel

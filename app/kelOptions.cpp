@@ -1,14 +1,217 @@
 #include "kelOptions.h"
 
+#include "app/kelDocumentWriter.h"
+#include "game/kelXMLExtension.h"
+#include "platform/atomicFile.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/numberReaders.h"
 #include "platform/sglPath.h"
+#include "xui/game/kelSlider.h"
+#include "xui/xuiCheckbox.h"
+#include "xui/xuiDocument.h"
+#include "xui/xuiLabel.h"
+#include "xui/xuiNodeSearch.h"
+#include "xui/xuiXMLParser.h"
+
+#include <algorithm>
+#include <filesystem>
 
 namespace kel {
+
+namespace {
+
+constexpr const char* kMusicId = "soundmusic";
+constexpr const char* kSoundId = "soundvolume";
+constexpr const char* kRelaxedId = "relaxedmode";
+constexpr const char* kHintsId = "unlimitedhints";
+constexpr const char* kFullScreenId = "fullscreen";
+constexpr const char* kAccelerationId = "hardwareacceleration";
+
+const char* flagText(bool value)
+{
+    return value ? "true" : "false";
+}
+
+void appendLabel(std::string& out, const char* id, const std::string& caption)
+{
+    out.append("<label id=\"").append(id).append("\" caption=\"").append(caption).append("\"/>\r\n");
+}
+
+// The labels of the options document, looked up by id wherever they stand.
+class OptionLabels {
+public:
+    explicit OptionLabels(xuiDocument* document) : document_(document) {}
+
+    void readNumber(const char* id, int& out) const
+    {
+        if (const xuiLabel* label = find(id))
+            out = readInteger(label->caption());
+    }
+    // Only the exact word: "True" is false.
+    void readFlag(const char* id, bool& out) const
+    {
+        if (const xuiLabel* label = find(id))
+            out = label->caption() == "true";
+    }
+
+private:
+    const xuiLabel* find(const char* id) const
+    {
+        return xuiLabel::cast(findNodeById(document_, id, XUI_TYPE_LABEL));
+    }
+
+    xuiDocument* document_;
+};
+
+bool fileExists(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::exists(path, error);
+}
+
+xuiCheckbox* checkbox(xuiNode* overlay, const char* id)
+{
+    return dynamic_cast<xuiCheckbox*>(findNodeById(overlay, id, XUI_TYPE_CHECKBOX));
+}
+
+xuiSlider* slider(xuiNode* overlay, const char* id)
+{
+    return xuiSlider::cast(findNodeById(overlay, id, XUI_TYPE_SLIDER));
+}
+
+void fillCheckbox(xuiNode* overlay, const char* id, bool ticked)
+{
+    if (xuiCheckbox* box = checkbox(overlay, id))
+        box->setState(ticked ? xuiCheckbox::STATE_ON : xuiCheckbox::STATE_OFF);
+}
+
+void fillSlider(xuiNode* overlay, const char* id, int32_t value, kelOwner* owner)
+{
+    xuiSlider* control = slider(overlay, id);
+    if (!control)
+        return;
+    if (auto* gameSlider = dynamic_cast<kelSlider*>(control))
+        gameSlider->setOwner(owner);
+    control->setValue(value);
+}
+
+void readCheckbox(xuiNode* overlay, const char* id, bool& out)
+{
+    if (const xuiCheckbox* box = checkbox(overlay, id))
+        out = box->isChecked();
+}
+
+void readSlider(xuiNode* overlay, const char* id, int32_t& out)
+{
+    if (const xuiSlider* control = slider(overlay, id))
+        out = control->value();
+}
+
+} // namespace
 
 const std::string& kelOptions::getUserFolder()
 {
     if (userFolder_.empty())
         userFolder_ = makeUserFolder(distributorName, windowTitle);
     return userFolder_;
+}
+
+bool kelOptions::loadOptions(const std::string& path)
+{
+    optionsPath = path;
+    xuiXMLParser parser;
+    registerGameExtensions(parser);
+    const std::unique_ptr<xuiDocument> document = parser.loadDocument(path);
+    if (!document) {
+        // Kept, so that the next save does not silently replace what the player had.
+        if (fileExists(path))
+            keepAside(path);
+        return true;
+    }
+    const OptionLabels labels(document.get());
+    labels.readNumber(kMusicId, musicVolume);
+    labels.readNumber(kSoundId, soundVolume);
+    labels.readFlag(kRelaxedId, relaxedMode);
+    labels.readFlag(kHintsId, unlimitedHints);
+    labels.readFlag(kFullScreenId, fullScreen);
+    labels.readFlag(kAccelerationId, hardwareAcceleration);
+    clampVolumes();
+    return true;
+}
+
+void kelOptions::saveOptions() const
+{
+    if (!optionsPath.empty())
+        writeFileAtomically(optionsPath, fileText());
+}
+
+std::string kelOptions::fileText() const
+{
+    std::string out = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<!-- ";
+    out.append(kelDocumentWriter::escape(productVersionText)).append(" -->\r\n<xui>\r\n");
+    appendLabel(out, kMusicId, std::to_string(musicVolume));
+    appendLabel(out, kSoundId, std::to_string(soundVolume));
+    appendLabel(out, kRelaxedId, flagText(relaxedMode));
+    appendLabel(out, kHintsId, flagText(unlimitedHints));
+    appendLabel(out, kFullScreenId, flagText(fullScreen));
+    appendLabel(out, kAccelerationId, flagText(hardwareAcceleration));
+    out.append("</xui>\r\n");
+    return out;
+}
+
+void kelOptions::clampVolumes()
+{
+    musicVolume = std::clamp(musicVolume, 0, kMaxVolume);
+    soundVolume = std::clamp(soundVolume, 0, kMaxVolume);
+}
+
+void kelOptions::restoreVolumes(AudioMixer& mixer) const
+{
+    mixer.setGlobalVolume(kAudioGroupStreams, musicVolume);
+    mixer.setGlobalVolume(kAudioGroupSamples, soundVolume);
+}
+
+kelOptionChoices kelOptions::choices() const
+{
+    return {musicVolume, soundVolume, relaxedMode, unlimitedHints, fullScreen, hardwareAcceleration};
+}
+
+void kelOptions::applyChoices(const kelOptionChoices& chosen, const std::function<void(bool)>& setFullScreen)
+{
+    musicVolume = chosen.musicVolume;
+    soundVolume = chosen.soundVolume;
+    clampVolumes();
+    relaxedMode = chosen.relaxedMode;
+    unlimitedHints = chosen.unlimitedHints;
+    if (chosen.fullScreen != fullScreen) {
+        if (setFullScreen)
+            setFullScreen(chosen.fullScreen);
+        fullScreen = chosen.fullScreen;
+    }
+    hardwareAcceleration = chosen.hardwareAcceleration;
+    saveOptions();
+}
+
+void fillOptionsDialog(xuiNode* overlay, const kelOptionChoices& shown, kelOwner* owner)
+{
+    fillSlider(overlay, "slidermusic", shown.musicVolume, owner);
+    fillSlider(overlay, "slidersound", shown.soundVolume, owner);
+    fillCheckbox(overlay, "checkboxrelaxed", shown.relaxedMode);
+    fillCheckbox(overlay, "checkboxhints", shown.unlimitedHints);
+    fillCheckbox(overlay, "checkboxfullscreen", shown.fullScreen);
+    fillCheckbox(overlay, "checkboxacceleration", shown.hardwareAcceleration);
+}
+
+kelOptionChoices readOptionsDialog(xuiNode* overlay, const kelOptionChoices& current)
+{
+    kelOptionChoices chosen = current;
+    readSlider(overlay, "slidermusic", chosen.musicVolume);
+    readSlider(overlay, "slidersound", chosen.soundVolume);
+    readCheckbox(overlay, "checkboxrelaxed", chosen.relaxedMode);
+    readCheckbox(overlay, "checkboxhints", chosen.unlimitedHints);
+    readCheckbox(overlay, "checkboxfullscreen", chosen.fullScreen);
+    readCheckbox(overlay, "checkboxacceleration", chosen.hardwareAcceleration);
+    return chosen;
 }
 
 } // namespace kel

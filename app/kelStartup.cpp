@@ -118,8 +118,6 @@ void applyLaunchOptions(kelApplication& application, const kelLaunchOptions& lau
 {
     if (launch.fullScreen)
         application.options.fullScreen = *launch.fullScreen;
-    if (!launch.userFolder.empty())
-        application.options.setUserFolder(combine(launch.userFolder, ""));
     if (launch.seed)
         crtSrand(*launch.seed);
 }
@@ -143,6 +141,12 @@ void runSteps(kelApplication& application, ShutdownRoutine& shutdown, const kelL
     handFileAccessToLibrary();
     locateFoldersAndMount(application, launch);
     readConfiguration(combine(application.exeFolder, "config.xml"), application.options, application.numberSeparator);
+    if (!launch.userFolder.empty()) {
+        std::error_code ignored; // a folder that cannot be made is reported by the first write into it
+        std::filesystem::create_directories(launch.userFolder, ignored);
+        application.options.setUserFolder(combine(launch.userFolder, ""));
+    }
+    application.options.loadOptions(combine(application.options.getUserFolder(), "options.mso"));
     applyLaunchOptions(application, launch);
 
     std::unique_ptr<kelHeadlessSession> session;

@@ -1,5 +1,7 @@
 #include "kelElementTable.h"
 
+#include "kelPlayerOnList.h"
+#include "kelPlayerProfile.h"
 #include "kelXMLExtension.h"
 #include "xui/game/kelAllButton.h"
 #include "xui/game/kelDialogImage.h"
@@ -133,8 +135,8 @@ constexpr kelElement kElements[] = {
     {"missiondialog", KEL_TYPE_MISSIONDIALOG, F::Control, nullptr},
     {"pausebutton", KEL_TYPE_PAUSEBUTTON, F::Button, make<kelPauseButton>},
     {"pda", KEL_TYPE_PDA, F::Container, nullptr},
-    {"playeronlist", KEL_TYPE_PLAYERONLIST, F::Control, nullptr},
-    {"playerprofile", KEL_TYPE_PLAYERPROFILE, F::Control, nullptr},
+    {"playeronlist", KEL_TYPE_PLAYERONLIST, F::Control, make<kelPlayerOnList>},
+    {"playerprofile", KEL_TYPE_PLAYERPROFILE, F::Control, make<kelVNR4PlayerProfile>},
     {"quitbutton", KEL_TYPE_QUITBUTTON, F::Button, make<kelQuitButton>},
     {"radiobutton", KEL_TYPE_RADIOBUTTON, F::Container, make<kelRadioButton>},
     {"score", KEL_TYPE_SCORE, F::Control, nullptr},
@@ -225,8 +227,8 @@ constexpr kelKindReader kReaders[] = {
     {KEL_TYPE_MISSIONDIALOG, 1, nullptr},
     {KEL_TYPE_PAUSEBUTTON, 1, readPauseButton},
     {KEL_TYPE_PDA, 1, nullptr},
-    {KEL_TYPE_PLAYERONLIST, 1, nullptr},
-    {KEL_TYPE_PLAYERPROFILE, 1, nullptr},
+    {KEL_TYPE_PLAYERONLIST, 1, readAs<kelPlayerOnList>},
+    {KEL_TYPE_PLAYERPROFILE, 1, readAs<kelPlayerProfile>},
     {KEL_TYPE_QUITBUTTON, 1, nullptr},
     {KEL_TYPE_RADIOBUTTON, 1, readAs<kelRadioButton>},
     {KEL_TYPE_SCORE, 1, nullptr},
