@@ -21,17 +21,13 @@ bool forbiddenInXml(char c)
 } // namespace
 
 kelDocumentWriter::kelDocumentWriter(std::string_view versionText, std::string_view productVersionText)
+    : out_(head(std::string(versionText) + ", " + std::string(productVersionText)))
 {
-    out_ += "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
-    endLine();
-    out_ += "<!-- ";
-    out_ += escape(versionText);
-    out_ += ", ";
-    out_ += escape(productVersionText);
-    out_ += " -->";
-    endLine();
-    out_ += "<xui>";
-    endLine();
+}
+
+std::string kelDocumentWriter::head(std::string_view comment)
+{
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<!-- " + escape(comment) + " -->\r\n<xui>\r\n";
 }
 
 kelDocumentWriter& kelDocumentWriter::beginElement(std::string_view name, int indent)

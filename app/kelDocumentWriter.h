@@ -41,6 +41,8 @@ public:
     // The five XML escapes. Control characters that XML cannot hold at all are dropped, so a
     // stray one in a name can never make the whole file unreadable.
     static std::string escape(std::string_view text);
+    // The three lines every file of the game begins with; comment holds the version texts.
+    static std::string head(std::string_view comment);
     static std::string decimalText(double value);
 
 private:

@@ -171,8 +171,7 @@ bool kelHighScores::readFile(const std::string& path, std::vector<kelHighScoreRo
 
 std::string kelHighScores::fileText(const std::vector<kelHighScoreRow>& rows, const std::string& versionText)
 {
-    std::string out = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<!-- ";
-    out.append(kelDocumentWriter::escape(versionText)).append(" -->\r\n<xui>\r\n");
+    std::string out = kelDocumentWriter::head(versionText);
     for (const kelHighScoreRow& row : rows)
         appendRow(out, row);
     out.append("</xui>\r\n");

@@ -147,8 +147,7 @@ void kelOptions::saveOptions() const
 
 std::string kelOptions::fileText() const
 {
-    std::string out = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<!-- ";
-    out.append(kelDocumentWriter::escape(productVersionText)).append(" -->\r\n<xui>\r\n");
+    std::string out = kelDocumentWriter::head(productVersionText);
     appendLabel(out, kMusicId, std::to_string(musicVolume));
     appendLabel(out, kSoundId, std::to_string(soundVolume));
     appendLabel(out, kRelaxedId, flagText(relaxedMode));
