@@ -3,6 +3,7 @@
 #include "kelPlayers.h"
 
 #include "kelDocumentWriter.h"
+#include "kelRanks.h"
 
 #include "game/kelXMLExtension.h"
 #include "platform/Exception.h"
@@ -25,6 +26,11 @@
 #include <system_error>
 
 namespace kel {
+
+namespace {
+// The score thresholds of the ranks, among the game's data.
+constexpr const char* kRankingsFile = "rankings.xml";
+}
 
 namespace {
 
@@ -264,6 +270,7 @@ bool kelPlayers::loadProfile()
     profileDocument_ = std::move(document);
     profile_ = profile;
     readFoundLists(*profileDocument_);
+    loadRankThresholds(kRankingsFile, profile_->rankThresholds);
     return true;
 }
 
@@ -377,6 +384,7 @@ kelNameCheck kelPlayers::createPlayer(std::string_view typed, int32_t gender, in
     profile_->fileName = newProfileFileName();
     profile_->maxBonusGameLevel = maxBonusGameLevel;
     profile_->gender = gender == kGenderMale || gender == kGenderFemale ? gender : kGenderGeneric;
+    loadRankThresholds(kRankingsFile, profile_->rankThresholds);
     entries_.push_back({ruling.name, profile_->fileName, true, profile_->gender});
     // The new player is the one to come back to after a restart, not an older default.
     makeOnlyDefault(static_cast<int>(entries_.size()) - 1);
