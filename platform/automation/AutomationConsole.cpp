@@ -76,6 +76,7 @@ AutomationConsole::AutomationConsole(std::istream& input, std::ostream& output, 
     : input_(input), output_(output), baseFolder_(std::move(baseFolder))
 {
     addCommand("shot", [this](const AutomationCommandLine& line, std::ostream&) { writeScreenshot(line); });
+    addTimedCommands();
 }
 
 void AutomationConsole::addCommand(const std::string& name, Command command)
@@ -148,8 +149,8 @@ bool AutomationConsole::startNextCommand()
 
 void AutomationConsole::runCommand(const AutomationCommandLine& line)
 {
-    if (isTimedCommand(line.name)) {
-        queueTimedCommand(line);
+    if (const auto timed = timedCommands_.find(line.name); timed != timedCommands_.end()) {
+        timed->second(line);
         return;
     }
     const auto command = commands_.find(line.name);
@@ -160,39 +161,36 @@ void AutomationConsole::runCommand(const AutomationCommandLine& line)
     output_ << answer.str();
 }
 
-bool AutomationConsole::isTimedCommand(const std::string& name) const
+// The commands that queue input events and virtual time for the main loop to run.
+void AutomationConsole::addTimedCommands()
 {
-    static const char* const kTimed[] = {"wait", "move", "press", "release", "click",
-                                         "drag", "wheel", "key", "type", "quit"};
-    return std::find_if(std::begin(kTimed), std::end(kTimed), [&](const char* timed) { return name == timed; }) !=
-           std::end(kTimed);
-}
-
-void AutomationConsole::queueTimedCommand(const AutomationCommandLine& line)
-{
-    const std::string& name = line.name;
-    if (name == "wait") {
+    timedCommands_["wait"] = [this](const AutomationCommandLine& line) {
         const int milliseconds = line.integer(0);
         if (milliseconds < 0)
             throw AutomationError("wait takes a time of 0 or more milliseconds");
         queueWait(static_cast<uint32_t>(milliseconds));
-    } else if (name == "move") {
-        queueMotion(line.integer(0), line.integer(1));
-    } else if (name == "press" || name == "release") {
-        const int x = line.integer(0), y = line.integer(1);
-        queueMotion(x, y);
-        queueButton(name == "press" ? kGfButtonDown : kGfButtonUp, x, y,
-                    static_cast<uint8_t>(line.integerOr(2, kGfButtonLeft)));
-    } else if (name == "click") {
+    };
+    timedCommands_["move"] = [this](const AutomationCommandLine& line) { queueMotion(line.integer(0), line.integer(1)); };
+    for (const char* name : {"press", "release"}) {
+        const uint32_t type = std::string(name) == "press" ? kGfButtonDown : kGfButtonUp;
+        timedCommands_[name] = [this, type](const AutomationCommandLine& line) {
+            const int x = line.integer(0), y = line.integer(1);
+            queueMotion(x, y);
+            queueButton(type, x, y, static_cast<uint8_t>(line.integerOr(2, kGfButtonLeft)));
+        };
+    }
+    timedCommands_["click"] = [this](const AutomationCommandLine& line) {
         const int x = line.integer(0), y = line.integer(1);
         queueMotion(x, y);
         queueFrames(1);
         queueButton(kGfButtonDown, x, y, kGfButtonLeft);
         queueButton(kGfButtonUp, x, y, kGfButtonLeft);
         queueFrames(2);
-    } else if (name == "drag") {
+    };
+    timedCommands_["drag"] = [this](const AutomationCommandLine& line) {
         queueDrag(line.integer(0), line.integer(1), line.integer(2), line.integer(3));
-    } else if (name == "wheel") {
+    };
+    timedCommands_["wheel"] = [this](const AutomationCommandLine& line) {
         const int x = line.integer(0), y = line.integer(1), steps = line.integer(2);
         queueMotion(x, y);
         const uint8_t button = steps >= 0 ? kGfButtonWheelUp : kGfButtonWheelDown;
@@ -201,17 +199,18 @@ void AutomationConsole::queueTimedCommand(const AutomationCommandLine& line)
             queueButton(kGfButtonUp, x, y, button);
         }
         queueFrames(1);
-    } else if (name == "key") {
+    };
+    timedCommands_["key"] = [this](const AutomationCommandLine& line) {
         const uint32_t code = static_cast<uint32_t>(line.integer(0));
         queueKey(code, keyCharacter(line, code));
-    } else if (name == "type") {
+    };
+    timedCommands_["type"] = [this](const AutomationCommandLine& line) {
         for (char32_t character : decodeUtf8(line.rest)) {
             const uint8_t narrow = character <= 255 ? static_cast<uint8_t>(character) : 0;
             queueKey(narrow, narrow);
         }
-    } else if (name == "quit") {
-        queueQuit();
-    }
+    };
+    timedCommands_["quit"] = [this](const AutomationCommandLine&) { queueQuit(); };
 }
 
 void AutomationConsole::queueMotion(int x, int y)

@@ -60,8 +60,7 @@ private:
 
     bool startNextCommand();
     void runCommand(const AutomationCommandLine& line);
-    void queueTimedCommand(const AutomationCommandLine& line);
-    bool isTimedCommand(const std::string& name) const;
+    void addTimedCommands();
     void finishCommand();
 
     void queueMotion(int x, int y);
@@ -78,6 +77,7 @@ private:
     std::ostream& output_;
     std::string baseFolder_;
     std::map<std::string, Command> commands_;
+    std::map<std::string, std::function<void(const AutomationCommandLine& line)>> timedCommands_;
     std::deque<Step> steps_;
     bool answerPending_ = false;
     bool quitQueued_ = false;
