@@ -71,6 +71,45 @@ TEST_F(xuiviewTest, ADocumentWrittenByHandRendersPixelForPixel)
     EXPECT_EQ(pixelAt(drawn, 600 + 320, 180), 0x000080u);
 }
 
+TEST_F(xuiviewTest, ALabelIsDrawnFromAGlyphStrip)
+{
+    // A strip of two glyphs: "A" a red block 10 pixels wide, "B" a green one 6 pixels wide.
+    GfTexture* strip = gf::createTexture(16, 12, kGfFormatARGB8888);
+    ASSERT_NE(strip, nullptr);
+    auto* pixels = static_cast<uint32_t*>(gf::lockTexture(strip));
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 16; ++x)
+            pixels[y * 16 + x] = x < 10 ? 0xFFFF0000 : 0xFF00FF00;
+    gf::unlockTexture(strip);
+    ASSERT_TRUE(gf::savePng(strip, (data_.path() / "glyphs.png").c_str()));
+    gf::freeTexture(strip);
+    write("label.xui", R"xml(<xui>
+  <group>
+    <texture id="glyphs" uri="glyphs.png"/>
+    <font id="sans" tex="glyphs" spacewidth="5"/>
+    <charinfo char="A" offset="0" width="10" font="sans"/>
+    <charinfo char="B" offset="10" width="6" font="sans"/>
+  </group>
+  <container x="100" y="300">
+    <label x="20" y="10" w="200" h="12" font="sans" caption="AB A" valign="top"/>
+  </container>
+</xui>
+)xml");
+    const ProgramRun run = view("label.xui", "label.png");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Picture picture = readPicture(data_.path() / "label.png");
+    ASSERT_TRUE(picture);
+    const int left = 120, top = 310;
+    EXPECT_EQ(pixelAt(picture, left, top), 0xFF0000u);          // A
+    EXPECT_EQ(pixelAt(picture, left + 9, top + 11), 0xFF0000u);
+    EXPECT_EQ(pixelAt(picture, left + 10, top), 0x00FF00u);     // B right after it
+    EXPECT_EQ(pixelAt(picture, left + 15, top + 11), 0x00FF00u);
+    EXPECT_EQ(pixelAt(picture, left + 16, top), 0x000000u);     // the space
+    EXPECT_EQ(pixelAt(picture, left + 21, top), 0xFF0000u);     // A again after 5 pixels of space
+    EXPECT_EQ(pixelAt(picture, left, top - 1), 0x000000u);
+    EXPECT_EQ(pixelAt(picture, left, top + 12), 0x000000u);
+}
+
 TEST_F(xuiviewTest, MalformedAndCyclicDocumentsEndWithAMessage)
 {
     write("broken.xui", "<xui><container x=\"1\">\n<frame></container></xui>");
