@@ -2,13 +2,7 @@
 
 namespace kel {
 
-void kelFadeScreenEvent::release()
-{
-    picture.setHandle(nullptr);
-    background.setHandle(nullptr);
-}
-
-void kelFadeDialogEvent::release()
+void kelFadeEvent::release()
 {
     picture.setHandle(nullptr);
     background.setHandle(nullptr);

@@ -50,31 +50,29 @@ public:
     virtual void release() = 0;
 };
 
-class kelFadeScreenEvent : public kelEvent {
+// What both fades share: how far they are, the two pictures they draw, and what runs at the end.
+class kelFadeEvent : public kelEvent {
 public:
     void release() override;
 
     bool running = false;
     kelFadeTiming timing;
-    bool crossfade = false;
-    kelFadedNode container;
-    xuiTexture picture;    // the screen's container drawn alone
-    xuiTexture background; // the screen as it was when the fade began
+    xuiTexture picture;    // the faded node drawn alone
+    xuiTexture background; // what lies behind it
     std::function<void()> onDone;
 };
 
-class kelFadeDialogEvent : public kelEvent {
+class kelFadeScreenEvent : public kelFadeEvent {
 public:
-    void release() override;
+    bool crossfade = false;
+    kelFadedNode container;
+};
 
-    bool running = false;
-    kelFadeTiming timing;
+class kelFadeDialogEvent : public kelFadeEvent {
+public:
     int32_t dimKind = 0;
     xuiControl* dimNode = nullptr;
     kelFadedNode overlay;
-    xuiTexture picture;    // the dialog drawn alone
-    xuiTexture background; // the screen behind the dialog
-    std::function<void()> onDone;
 };
 
 } // namespace kel
