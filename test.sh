@@ -12,7 +12,8 @@ cmake --build build -j$jobs
 ctest --test-dir build -j$jobs --output-on-failure
 
 echo "== sanitizers"
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUILLMOOR_SANITIZE=ON -DQUILLMOOR_BENCH=OFF > /dev/null
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUILLMOOR_SANITIZE=ON -DQUILLMOOR_BENCH=OFF \
+    -DQUILLMOOR_CONTENT_FROM="$PWD/build" > /dev/null
 cmake --build build-sanitize -j$jobs
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-sanitize -j$jobs --output-on-failure
