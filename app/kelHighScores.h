@@ -4,6 +4,7 @@
 // row; its names are read as written, never through a string table.
 #pragma once
 
+#include "game/kelHighScoreRow.h"
 #include "game/kelPlayerProfile.h"
 
 #include <cstdint>
@@ -11,23 +12,6 @@
 #include <vector>
 
 namespace kel {
-
-struct kelHighScoreRow {
-    int32_t width = 1024;
-    int32_t height = 0;
-    std::string name;
-    int32_t score = 0;
-    int32_t rank = 0;
-    float time = 0.0f; // seconds
-    int32_t specialItem1 = 0;
-    int32_t specialItem2 = 0;
-    int32_t hiddenItem = 0;
-    int32_t maxSpecialItem1 = 0;
-    int32_t gamesPlayed = 0; // the player's game number when the row was recorded
-    int32_t gender = kGenderGeneric;
-
-    bool operator==(const kelHighScoreRow&) const = default;
-};
 
 // The row a profile's game makes.
 kelHighScoreRow highScoreRowOf(const kelPlayerProfile& profile);

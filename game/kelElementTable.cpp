@@ -1,5 +1,9 @@
 #include "kelElementTable.h"
 
+#include "kelHScoreRow.h"
+#include "kelHScoreTable.h"
+#include "kelLeaveDialog.h"
+#include "kelMainMenu.h"
 #include "kelPlayerOnList.h"
 #include "kelPlayerProfile.h"
 #include "kelXMLExtension.h"
@@ -113,8 +117,8 @@ constexpr kelElement kElements[] = {
     {"finalsilhouettepuzzleobject", KEL_TYPE_FINALSILHOUETTEPUZZLEOBJECT, F::Image, nullptr},
     {"finalpuzzlescrollitembox", KEL_TYPE_FINALPUZZLESCROLLITEMBOX, F::Container, nullptr},
     {"floatingpoints", KEL_TYPE_FLOATINGPOINTS, F::Control, nullptr},
-    {"hscorerow", KEL_TYPE_HSCOREROW, F::Control, nullptr},
-    {"hscoretable", KEL_TYPE_HSCORETABLE, F::Container, nullptr},
+    {"hscorerow", KEL_TYPE_HSCOREROW, F::Control, make<kelHScoreRow>},
+    {"hscoretable", KEL_TYPE_HSCORETABLE, F::Container, make<kelHScoreTable>},
     {"imagefader", KEL_TYPE_IMAGEFADER, F::Control, make<kelImageFader>},
     {"jswgame", KEL_TYPE_JIGSAWGAME, F::Container, nullptr},
     {"jswgamescrollbox", KEL_TYPE_JIGSAWGAMESCROLLBOX, F::Container, nullptr},
@@ -129,8 +133,8 @@ constexpr kelElement kElements[] = {
     {"mission", KEL_TYPE_MISSION, F::DataContainer, nullptr},
     {"missions", KEL_TYPE_MISSIONS, F::DataContainer, nullptr},
     {"listbox", KEL_TYPE_LISTBOX, F::Control, make<kelListBox>},
-    {"leavedialog", KEL_TYPE_LEAVEDIALOG, F::Dialog, nullptr},
-    {"mainmenu", KEL_TYPE_MAINMENU, F::Container, nullptr},
+    {"leavedialog", KEL_TYPE_LEAVEDIALOG, F::Dialog, make<kelLeaveDialog>},
+    {"mainmenu", KEL_TYPE_MAINMENU, F::Container, make<kelMainMenu>},
     {"map", KEL_TYPE_MAP, F::Container, nullptr},
     {"missiondialog", KEL_TYPE_MISSIONDIALOG, F::Control, nullptr},
     {"pausebutton", KEL_TYPE_PAUSEBUTTON, F::Button, make<kelPauseButton>},
@@ -205,8 +209,8 @@ constexpr kelKindReader kReaders[] = {
     {KEL_TYPE_FINALPUZZLEOBJECT, 1, nullptr},
     {KEL_TYPE_FINALPUZZLESCROLLITEMBOX, 1, nullptr},
     {KEL_TYPE_FLOATINGPOINTS, 1, nullptr},
-    {KEL_TYPE_HSCOREROW, 1, nullptr},
-    {KEL_TYPE_HSCORETABLE, 1, nullptr},
+    {KEL_TYPE_HSCOREROW, 1, readAs<kelHScoreRow>},
+    {KEL_TYPE_HSCORETABLE, 1, readAs<kelHScoreTable>},
     {KEL_TYPE_IMAGEFADER, 1, readAs<kelImageFader>},
     {KEL_TYPE_JIGSAWGAME, 1, nullptr},
     {KEL_TYPE_JIGSAWGAMESCROLLBOX, 1, nullptr},
@@ -221,8 +225,8 @@ constexpr kelKindReader kReaders[] = {
     {KEL_TYPE_MISSION, 1, nullptr},
     {KEL_TYPE_MISSIONS, 1, nullptr},
     {KEL_TYPE_LISTBOX, 1, readAs<kelListBox>},
-    {KEL_TYPE_LEAVEDIALOG, 1, nullptr},
-    {KEL_TYPE_MAINMENU, 1, nullptr},
+    {KEL_TYPE_LEAVEDIALOG, 1, readAs<kelLeaveDialog>},
+    {KEL_TYPE_MAINMENU, 1, readAs<kelMainMenu>},
     {KEL_TYPE_MAP, 1, nullptr},
     {KEL_TYPE_MISSIONDIALOG, 1, nullptr},
     {KEL_TYPE_PAUSEBUTTON, 1, readPauseButton},

@@ -222,7 +222,7 @@ TEST(kelElementTableTest, GameContainersWithoutAReaderReachTheContainerReader)
     };
     const Case cases[] = {
         {"container", XUI_TYPE_CONTAINER},   {"eyespyarea", XUI_TYPE_CONTAINER},
-        {"leavedialog", XUI_TYPE_CONTAINER}, {"missions", XUI_TYPE_CONTAINER},
+        {"leavedialog", KEL_TYPE_LEAVEDIALOG}, {"missions", XUI_TYPE_CONTAINER},
         {"pausebutton", KEL_TYPE_PAUSEBUTTON}, {"eyespyimage", 0},
         {"score", 0},                        {"jswimageinfo", 0},
     };
