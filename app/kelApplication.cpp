@@ -87,9 +87,14 @@ void kelApplication::shutdown()
     completeRunningFade();
     fadeScreenEvent_.release();
     fadeDialogEvent_.release();
+    splashScreens.release();
     for (xuiNode* node : rootDocument.removeAllChildren())
         delete node;
     releaseRetiredNodes();
+    screens.clear();
+    environment = kelEnvironment{};
+    // The cursor's shapes belong to the graphics library, which goes after this.
+    ownedCursor_.reset();
     screenTexture.setHandle(nullptr);
 }
 
@@ -114,7 +119,14 @@ void kelApplication::openDisplay()
 
 void kelApplication::start()
 {
-    loadPlayersAndScores();
+    nextSaveNumber = kelPlayers::findNextSaveNumber(options.getUserFolder());
+    splashScreens.load(!randomSeedGiven);
+    prepareFades();
+    beginStartSequence();
+}
+
+void kelApplication::prepareFades()
+{
     for (xuiTexture* texture : {&fadeScreenEvent_.picture, &fadeScreenEvent_.background, &fadeDialogEvent_.picture,
                                 &fadeDialogEvent_.background})
         makeScreenSizedTexture(*texture);
@@ -125,7 +137,6 @@ void kelApplication::start()
 void kelApplication::loadPlayersAndScores()
 {
     const std::string& folder = options.getUserFolder();
-    nextSaveNumber = kelPlayers::findNextSaveNumber(folder);
     ownedPlayers_ = std::make_unique<kelPlayers>(folder, versionText, options.productVersionText, nextSaveNumber);
     players = ownedPlayers_.get();
     players->loadPlayerList();
@@ -139,6 +150,16 @@ void kelApplication::loadPlayersAndScores()
 std::string kelApplication::currentPlayerName() const
 {
     return players && players->profile() ? players->profile()->userName : std::string();
+}
+
+kelPlayerProfile* kelApplication::currentProfile() const
+{
+    return players ? players->profile() : nullptr;
+}
+
+xuiDialog* kelApplication::dialog(std::string_view) const
+{
+    return nullptr;
 }
 
 void kelApplication::makeScreenSizedTexture(xuiTexture& texture)
@@ -242,17 +263,17 @@ void kelApplication::renderFrame()
 
 void kelApplication::updateCursor()
 {
-    if (!cursor || !pointerActive || fadeInProgress)
+    if (!environment.cursor || !pointerActive || fadeInProgress)
         return;
     const xuiPoint mouse = xuiCursor::getMousePosition();
     xuiControl* hit = kelPickingTraversal().pick(&rootDocument, -1, mouse.x, mouse.y);
     // Controls that choose their own shape: fully enabled buttons and the name entry box.
     if (hit && hit->isKindOf(XUI_TYPE_BUTTON) && hit->flags() == XUI_FLAGS_DEFAULT &&
-        static_cast<xuiButton*>(hit)->applyCursor(cursor))
+        static_cast<xuiButton*>(hit)->applyCursor(environment.cursor))
         return;
-    if (hit && hit->isKindOf(KEL_TYPE_EDITBOX) && static_cast<kelEditBox*>(hit)->applyCursor(cursor))
+    if (hit && hit->isKindOf(KEL_TYPE_EDITBOX) && static_cast<kelEditBox*>(hit)->applyCursor(environment.cursor))
         return;
-    cursor->setHardwareCursor(hit && hit == minimizeImage ? "hand" : "arrow");
+    environment.cursor->setHardwareCursor(hit && hit == environment.minimizeImage ? "hand" : "arrow");
 }
 
 void kelApplication::drawRootDocument(xuiRenderContext& drawing)
@@ -272,12 +293,12 @@ void kelApplication::drawRootDocument(xuiRenderContext& drawing)
 
 xuiRect kelApplication::versionTextRect()
 {
-    if (!showVersion || !debugFont || !screenTexture.handle())
+    if (!showVersion || !environment.debugFont || !screenTexture.handle())
         return {};
     xuiRenderContext measuring(screenTexture);
-    measuring.setFont(debugFont);
+    measuring.setFont(environment.debugFont);
     const int32_t width = measuring.textWidth(decodeUtf8(versionText));
-    const int32_t height = debugFont->lineHeight();
+    const int32_t height = environment.debugFont->lineHeight();
     return xuiRect{kScreenWidth - width, kScreenHeight - height, width, height};
 }
 
@@ -285,7 +306,7 @@ void kelApplication::drawVersionText(xuiRenderContext& drawing)
 {
     const xuiRect rect = versionTextRect();
     drawing.setClip(kScreenRect);
-    drawing.setFont(debugFont);
+    drawing.setFont(environment.debugFont);
     drawing.setTextAlign(XUI_ALIGN_LEFT);
     drawing.setTextPlacement(XUI_PLACE_TOP);
     drawing.setTextAlpha(255);
@@ -295,8 +316,8 @@ void kelApplication::drawVersionText(xuiRenderContext& drawing)
 void kelApplication::dispatchEvent(const xuiEvent& event)
 {
     // Only a press counts: other events carry no position, or not one the player aimed.
-    if (options.fullScreen && minimizeImage && event.type == XUI_EVENT_MOUSEBUTTONDOWN &&
-        minimizeImage->getRect(true).contains(xuiRect{event.x, event.y, 1, 1})) {
+    if (options.fullScreen && environment.minimizeImage && event.type == XUI_EVENT_MOUSEBUTTONDOWN &&
+        environment.minimizeImage->getRect(true).contains(xuiRect{event.x, event.y, 1, 1})) {
         setFullScreen(false);
         return;
     }
@@ -325,11 +346,11 @@ void kelApplication::pause()
         paused = true;
         return;
     }
-    xuiContainer* screen = pausableScreen();
+    xuiControl* screen = pausableScreen();
     if (!screen)
         return;
-    if (pauseOverlay)
-        pauseOverlay->show();
+    if (environment.pauseOverlay)
+        environment.pauseOverlay->show();
     paused = true;
     // The game stands still: its screen no longer updates or takes input.
     screen->setFlags(screen->flags() & ~XUI_FLAGS_LIVE);
@@ -337,7 +358,7 @@ void kelApplication::pause()
 
 // The current screen's container in the modes whose screen stands still while paused; the title,
 // the main menu and the modes without a screen of their own have none.
-xuiContainer* kelApplication::pausableScreen() const
+xuiControl* kelApplication::pausableScreen() const
 {
     static constexpr int32_t kModesWithoutScreen[] = {kModeTitle, kModeMainMenu, 11, 12, 16};
     for (int32_t modeWithout : kModesWithoutScreen) {
@@ -356,9 +377,9 @@ void kelApplication::resume()
     if (!paused)
         return;
     paused = false;
-    if (pauseOverlay)
-        pauseOverlay->hide();
-    if (xuiContainer* screen = pausableScreen())
+    if (environment.pauseOverlay)
+        environment.pauseOverlay->hide();
+    if (xuiControl* screen = pausableScreen())
         screen->setFlags(screen->flags() | XUI_FLAGS_LIVE);
 }
 
@@ -378,11 +399,19 @@ void kelApplication::setFullScreen(bool full)
 
     if (full)
         gfSDLMoveMouse(kScreenWidth / 2, kScreenHeight / 2);
-    if (minimizeImage)
-        minimizeImage->setFlags(full ? (minimizeImage->flags() | XUI_FLAG_RENDER) : (minimizeImage->flags() & ~XUI_FLAG_RENDER));
     options.fullScreen = full;
+    showMinimizeForDisplayMode();
     storeOptions();
     renderFrame();
+}
+
+void kelApplication::showMinimizeForDisplayMode()
+{
+    xuiControl* minimize = environment.minimizeImage;
+    if (!minimize)
+        return;
+    const int32_t flags = minimize->flags();
+    minimize->setFlags(options.fullScreen ? (flags | XUI_FLAG_RENDER) : (flags & ~XUI_FLAG_RENDER));
 }
 
 // A choice that cannot be stored is reported, and the game goes on with it.

@@ -1,12 +1,19 @@
 // The one application object: owns the display and the screen, runs the main loop, draws each
-// frame, dispatches input, pauses and resumes, and switches the display mode.
+// frame, dispatches input, pauses and resumes, and switches the display mode. It loads the
+// environment (kelEnvironment.cpp), runs the fades (kelApplicationFades.cpp), moves between the
+// screens (kelScreenFlow.cpp) and the modes, and plays the music themes (kelModes.cpp).
 #pragma once
 
+#include "app/kelEnvironment.h"
 #include "app/kelFadeEvents.h"
 #include "app/kelFrameClock.h"
 #include "app/kelHighScores.h"
 #include "app/kelOptions.h"
+#include "app/kelScreenTable.h"
+#include "app/kelSplashScreens.h"
 #include "platform/gf/gfTypes.h"
+#include "xui/xmlConfigParser.h"
+#include "xui/xmlStringTable.h"
 #include "xui/xuiDocument.h"
 #include "xui/xuiEvent.h"
 #include "xui/game/kelOwner.h"
@@ -17,25 +24,28 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace kel {
 
 class AudioDevice;
+class kelPlayerProfile;
 class kelPlayers;
 class xuiControl;
-class xuiContainer;
 class xuiCursor;
 class xuiDialog;
-class xuiFont;
+class xuiMusicTrack;
 class xuiRenderContext;
 
-// Which kind of screen is active.
-enum kelMode : int32_t {
-    kModeTitle = 0,
-    kModeMainMenu = 1,
-    kModeMap = 2,
-    kModeMissionSummary = 3,
-    kModeScene = 4,
+// Music themes: what plays in the menus, the scenes and the puzzle games.
+enum kelTheme : int32_t {
+    kThemeNone = 0,
+    kThemeMainMenu = 1,
+    kThemeScene = 2, // "eyespy1" or "eyespy2" at random
+    kThemeMiniGame = 3,
+    kThemeBonusGame = 4,
+    kThemeFinalJigsaw = 5,  // "eyespy1"
+    kThemeFinalPuzzles = 6, // "eyespy2"
 };
 
 // dialogState values.
@@ -63,12 +73,53 @@ public:
 
     virtual void shutdown();
     virtual void update() {}
-    // Called when a screen fade ends, before its own continuation.
-    virtual void onScreenFadeDone(bool fadedIn) { (void)fadedIn; }
+    // Called when a screen fade ends, before its own continuation: decides what comes next.
+    virtual void onScreenFadeDone(bool fadedIn);
+    // Called once the environment's nodes are taken, before the players are loaded.
+    virtual void onEnvironmentLoaded() {}
+    // Called when the map and the scene are entered.
+    virtual void onEnterMap() {}
+    virtual void onEnterScene() {}
+    // The game's dialog of that id; null when there is none.
+    virtual xuiDialog* dialog(std::string_view id) const;
 
     // Opens the 1024 x 768 display and takes its screen. Throws Exception when it cannot.
     void openDisplay();
+    // Starts the game: the splash document (ArgumentNullException when it is missing or bad),
+    // the fades' pictures, and the first screen.
     void start();
+    // The fades' pictures only: what a tool that shows its own documents needs.
+    void prepareFades();
+    // Shows the first screen of the splash screens held, loading the environment first when
+    // there is no splash picture to show.
+    void beginStartSequence();
+
+    // ---- Environment ----
+    // Reads the string table and the scoring values, loads the environment document, takes its
+    // nodes, then the players and the high scores. Throws ArgumentNullException when the document
+    // is missing or bad.
+    void loadEnvironment(const std::string& path = kelEnvironment::kFileName);
+    // Loads the environment unless that has happened already.
+    void ensureEnvironmentLoaded();
+    bool environmentLoaded() const { return environment.document != nullptr; }
+
+    // ---- Screens and modes ----
+    // Moves to a screen by the screen table; crossfade where the screen lets the caller choose.
+    void gotoScreen(int32_t screen, bool crossfade = false);
+    // The next splash or title screen that exists after the current one, else the main menu,
+    // else kScreenNone.
+    int32_t firstScreen() const;
+    // Leaves the current mode and enters newMode; nothing when it is the current one.
+    void setMode(int32_t newMode);
+    // Asking for the current theme does nothing.
+    void playTheme(int32_t theme);
+    // Fades the playing track out and keeps it as the one to resume.
+    void holdMusic();
+    // Releases the puzzle games' level data, except the game of mode except.
+    void releaseGames(int32_t except = -1);
+    void refreshMainMenu();
+    void refreshMainMenuPlayer();
+    kelPlayerProfile* currentProfile() const;
 
     void run();
     void renderFrame();
@@ -94,7 +145,8 @@ public:
     // Brings a running fade to its end at once: node back in place, final alpha, continuation run.
     void completeRunningFade();
 
-    xuiContainer* screenContainer(int32_t screenId) const;
+    // Null for a screen without a node.
+    xuiControl* screenContainer(int32_t screenId) const;
 
     // Start-up results.
     std::string exeFolder;
@@ -103,6 +155,8 @@ public:
     std::string numberSeparator = ",";
     kelOptions options;
     int32_t nextSaveNumber = 0;
+    // The launch seeded the generator: the title is then chosen from that seed.
+    bool randomSeedGiven = false;
 
     // Display and sound.
     GfDisplay* display = nullptr;
@@ -110,14 +164,13 @@ public:
     xuiTexture screenTexture;
     xuiDocument rootDocument;
 
-    // Screen containers by screen id, and the font of the version text.
-    std::map<int32_t, xuiContainer*> screens;
-    xuiFont* debugFont = nullptr;
-    // Shown while the game is paused.
-    xuiNode* pauseOverlay = nullptr;
-    // The pointer (kept out of the tree), and the picture that leaves full screen.
-    xuiCursor* cursor = nullptr;
-    xuiControl* minimizeImage = nullptr;
+    // The nodes of the screens by screen id: pictures for the splash screens, containers after.
+    std::map<int32_t, xuiControl*> screens;
+    kelSplashScreens splashScreens;
+    kelEnvironment environment;
+    // The texts of the documents ('@' values) and the scoring values, read with the environment.
+    xmlStringTable strings;
+    xmlConfigParser scoring;
 
     // Flow.
     int32_t currentScreen = 0;
@@ -140,6 +193,13 @@ public:
     float fadeDelay = 0.0f;
     float frameElapsed = 0.0f;
 
+    // Music.
+    int32_t currentTheme = kThemeNone;
+    xuiMusicTrack* heldTrack = nullptr;
+    // The music track of each scene by scene name, and the scene to open next.
+    std::map<std::string, std::string> sceneMusic;
+    std::string nextSceneName;
+
     // Frame hooks.
     UpdateHook updateHook = nullptr;
     RenderHook renderHook = nullptr;
@@ -157,7 +217,8 @@ public:
 
 private:
     void handleWindowMessage(const GfWindowEvent& message);
-    xuiContainer* pausableScreen() const;
+    xuiControl* pausableScreen() const;
+    void showMinimizeForDisplayMode();
     void drawRootDocument(xuiRenderContext& drawing);
     void drawVersionText(xuiRenderContext& drawing);
     xuiRect versionTextRect();
@@ -170,7 +231,7 @@ private:
     void startDialogFade(xuiNode* overlay, float from, float to, float seconds, int32_t direction);
     void drawDim(xuiRenderContext& drawing, float alpha);
     void finishDialogFade();
-    void startScreenFade(xuiContainer* container, float from, float to, float seconds, int32_t direction,
+    void startScreenFade(xuiControl* container, float from, float to, float seconds, int32_t direction,
                          bool crossfade, FadeDone onDone);
     void finishScreenFade();
     void installFadeHook(RenderHook hook, void* event);
@@ -180,7 +241,44 @@ private:
     void loadPlayersAndScores();
     void storeOptions();
 
+    // Environment (kelEnvironment.cpp).
+    void loadStringsAndScoring();
+    void takeEnvironment(xuiDocument& document);
+    void hideModeScreens();
+    void showHighScoreRows();
+
+    // Screens (kelScreenFlow.cpp).
+    void setCurrentScreen(int32_t screen);
+    bool screenExists(int32_t screen) const;
+    void updateOnce();
+    void revealScreen(int32_t screen);
+    void showSplashScreen(int32_t screen, float seconds, bool crossfade);
+    void gotoMainMenuScreen();
+    void gotoSceneScreen();
+    void gotoModeScreen(const kelScreenEntry& entry, bool crossfade);
+    // The start sequence, from the first splash to the main menu.
+    int32_t chooseNextStartScreen();
+    void leaveSplashStage();
+    void showStartScreen(int32_t screen);
+    void continueStartSequence(int32_t leaving);
+    void onSplashFadeDone(bool fadedIn);
+    void onMakerSplashFadeDone(bool fadedIn);
+    void onTitleBackgroundFadeDone(bool fadedIn);
+    void onTitleFadeDone(bool fadedIn);
+    void finishTitle();
+    void onMainMenuFadeDone(bool fadedIn);
+    void releaseSplashScreens();
+    void showArrivalDialog(int32_t screen);
+
+    // Modes (kelModes.cpp).
+    void leaveMode(int32_t oldMode, int32_t newMode);
+    void enterMode(int32_t oldMode, int32_t newMode);
+    xuiControl* modeScreen(int32_t someMode) const;
+    void saveProfile(bool withLiveValues);
+    void stopSoundEffects();
+
     std::unique_ptr<kelPlayers> ownedPlayers_;
+    std::unique_ptr<xuiCursor> ownedCursor_;
     kelFrameClock frameClock_;
     uint32_t framesDrawn_ = 0;
     kelFadeScreenEvent fadeScreenEvent_;

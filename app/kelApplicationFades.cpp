@@ -3,8 +3,8 @@
 // end puts the faded node back and runs its continuation.
 #include "kelApplication.h"
 
+#include "app/kelTrace.h"
 #include "platform/gfLibrary.h"
-#include "xui/xuiContainer.h"
 #include "xui/xuiDialog.h"
 #include "xui/xuiFrame.h"
 #include "xui/xuiRenderContext.h"
@@ -69,7 +69,7 @@ void drawWholeTexture(xuiRenderContext& drawing, const xuiTexture& texture)
 
 } // namespace
 
-xuiContainer* kelApplication::screenContainer(int32_t screenId) const
+xuiControl* kelApplication::screenContainer(int32_t screenId) const
 {
     const auto found = screens.find(screenId);
     return found == screens.end() ? nullptr : found->second;
@@ -134,6 +134,7 @@ void kelApplication::showDialog(xuiDialog* dialog, int32_t dimKind, float second
         return;
     completeRunningFade();
     shownDialogId = dialog->id();
+    trace("dialog " + dialog->id() + " show");
     dialog->onOpen();
     lastDimKind_ = dimKind;
     xuiNode* overlay = dialog->getOverlay();
@@ -156,6 +157,7 @@ void kelApplication::hideDialog(xuiDialog* dialog, float seconds, FadeDone onDon
     if (!dialog)
         return;
     completeRunningFade();
+    trace("dialog " + dialog->id() + " hide");
     dialog->onReady();
     xuiNode* overlay = dialog->getOverlay();
     if (!overlay || seconds <= 0.0f) {
@@ -241,25 +243,24 @@ void kelApplication::finishDialogFade()
 
 void kelApplication::showScreen(int32_t screenId, float seconds, bool crossfade, FadeDone onDone)
 {
-    xuiContainer* container = screenContainer(screenId);
+    xuiControl* container = screenContainer(screenId);
     if (!container)
         return;
     completeRunningFade();
-    previousScreen = currentScreen;
-    currentScreen = screenId;
+    setCurrentScreen(screenId);
     startScreenFade(container, 0.0f, 1.0f, seconds, kFadeTowardsVisible, crossfade, std::move(onDone));
 }
 
 void kelApplication::fadeOutScreen(int32_t screenId, float seconds, FadeDone onDone)
 {
-    xuiContainer* container = screenContainer(screenId);
+    xuiControl* container = screenContainer(screenId);
     if (!container)
         return;
     completeRunningFade();
     startScreenFade(container, 1.0f, 0.0f, seconds, kFadeTowardsHidden, false, std::move(onDone));
 }
 
-void kelApplication::startScreenFade(xuiContainer* container, float from, float to, float seconds,
+void kelApplication::startScreenFade(xuiControl* container, float from, float to, float seconds,
                                      int32_t direction, bool crossfade, FadeDone onDone)
 {
     kelFadeScreenEvent& fade = fadeScreenEvent_;

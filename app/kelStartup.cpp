@@ -3,6 +3,7 @@
 #include "app/kelApplication.h"
 #include "app/kelConfiguration.h"
 #include "app/kelHeadlessSession.h"
+#include "app/kelVantor.h"
 #include "platform/Exception.h"
 #include "platform/errorReport.h"
 #include "platform/gfLibrary.h"
@@ -118,8 +119,10 @@ void applyLaunchOptions(kelApplication& application, const kelLaunchOptions& lau
 {
     if (launch.fullScreen)
         application.options.fullScreen = *launch.fullScreen;
-    if (launch.seed)
+    if (launch.seed) {
         crtSrand(*launch.seed);
+        application.randomSeedGiven = true;
+    }
 }
 
 // Sound never stops the game: without a device the silent one runs, and its clock still moves.
@@ -155,9 +158,13 @@ void runSteps(kelApplication& application, ShutdownRoutine& shutdown, const kelL
 
     application.openDisplay();
     startAudio(application, shutdown, launch);
-    application.start();
-    if (loadContent)
+    // A tool shows its own documents; only the game runs the screens from the splash pictures on.
+    if (loadContent) {
+        application.prepareFades();
         loadContent(application);
+    } else {
+        application.start();
+    }
     shutdown.setTimer(gfSDLSetTimer(kFrameInterval, pushFrameTick, nullptr, 2));
     application.run();
 }
@@ -182,7 +189,9 @@ std::string programVersionText()
 
 int runQuillmoor(const kelLaunchOptions& launch, const std::string& startFolder, const ContentLoader& loadContent)
 {
-    kelApplication application;
+    const std::unique_ptr<kelApplication> game =
+        loadContent ? std::make_unique<kelApplication>() : std::make_unique<kelVantor>();
+    kelApplication& application = *game;
     ShutdownRoutine shutdown(application);
     const bool showMessageBox = !launch.headless;
     try {

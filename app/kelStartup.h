@@ -16,7 +16,8 @@ using ContentLoader = std::function<void(kelApplication& application)>;
 
 // Runs the game (or a tool built on the application) until it ends; returns the process exit
 // status: 0 after a normal quit, 1 after a reported error. Relative file names in automation
-// commands are taken from startFolder.
+// commands are taken from startFolder. Without a content loader the game runs from its splash
+// screens on; with one, only what the loader shows is there.
 int runQuillmoor(const kelLaunchOptions& launch, const std::string& startFolder,
                  const ContentLoader& loadContent = {});
 

@@ -70,7 +70,7 @@ protected:
     void SetUp() override
     {
         application_.openDisplay();
-        application_.start();
+        application_.prepareFades();
         timer_ = gfSDLSetTimer(33, pushTick, nullptr, 2);
         gfHeadlessSetIdleHandler([](void*) { return 0; }, nullptr);
     }
@@ -256,7 +256,7 @@ TEST_F(kelApplicationFramesTest, PausingFreezesTheScreenAndShowsThePauseOverlay)
     xuiFrame* overlay = makeFrame({0, 0, 10, 10}, 9, 9, 9);
     overlay->hide();
     application_.rootDocument.addChild(overlay);
-    application_.pauseOverlay = overlay;
+    application_.environment.pauseOverlay = overlay;
     application_.currentScreen = 2;
 
     struct Case {
@@ -278,13 +278,13 @@ TEST_F(kelApplicationFramesTest, PausingFreezesTheScreenAndShowsThePauseOverlay)
         EXPECT_EQ(blue_->flags(), XUI_FLAGS_DEFAULT) << c.mode;
         EXPECT_FALSE(overlay->hasFlags(XUI_FLAG_RENDER)) << c.mode;
     }
-    application_.pauseOverlay = nullptr;
+    application_.environment.pauseOverlay = nullptr;
 }
 
 TEST_F(kelApplicationFramesTest, ThePointerTakesTheShapeOfWhatLiesUnderIt)
 {
     xuiCursor cursor;
-    application_.cursor = &cursor;
+    application_.environment.cursor = &cursor;
     auto* button = new kelAllButton();
     button->setRect(100, 100, 40, 20, false);
     auto* disabled = new kelAllButton();
@@ -294,7 +294,7 @@ TEST_F(kelApplicationFramesTest, ThePointerTakesTheShapeOfWhatLiesUnderIt)
     application_.rootDocument.addChild(button);
     application_.rootDocument.addChild(disabled);
     application_.rootDocument.addChild(minimize);
-    application_.minimizeImage = minimize;
+    application_.environment.minimizeImage = minimize;
 
     struct Case {
         int x, y;
@@ -315,15 +315,15 @@ TEST_F(kelApplicationFramesTest, ThePointerTakesTheShapeOfWhatLiesUnderIt)
     runFor(40);
     EXPECT_EQ(cursor.hardwareCursorName(), "arrow") << "kept from before the fade";
     application_.fadeInProgress = false;
-    application_.cursor = nullptr;
-    application_.minimizeImage = nullptr;
+    application_.environment.cursor = nullptr;
+    application_.environment.minimizeImage = nullptr;
 }
 
 TEST_F(kelApplicationFramesTest, InFullScreenAPressOnTheMinimizePictureReturnsToTheWindow)
 {
     xuiFrame* minimize = makeFrame({1000, 0, 24, 24}, 1, 1, 1);
     application_.rootDocument.addChild(minimize);
-    application_.minimizeImage = minimize;
+    application_.environment.minimizeImage = minimize;
     application_.setFullScreen(true);
 
     xuiEvent motion;
@@ -342,7 +342,7 @@ TEST_F(kelApplicationFramesTest, InFullScreenAPressOnTheMinimizePictureReturnsTo
     press.button = 1;
     application_.dispatchEvent(press);
     EXPECT_FALSE(application_.options.fullScreen);
-    application_.minimizeImage = nullptr;
+    application_.environment.minimizeImage = nullptr;
 }
 
 TEST_F(kelApplicationFramesTest, TheVersionTextIsDrawnOnceOverEachRepaint)
@@ -360,7 +360,7 @@ TEST_F(kelApplicationFramesTest, TheVersionTextIsDrawnOnceOverEachRepaint)
     for (char32_t character : std::u32string(U"V01."))
         font.addCharInfo(character, xuiGlyphMetrics{0, 4, 0});
     application_.versionText = "V1";
-    application_.debugFont = &font;
+    application_.environment.debugFont = &font;
     application_.rootDocument.addChild(makeFrame(kScreenRect, 255, 0, 0));
     application_.rootDocument.invalidateAll();
     runFor(66);
@@ -377,7 +377,7 @@ TEST_F(kelApplicationFramesTest, TheVersionTextIsDrawnOnceOverEachRepaint)
     runFor(33);
     EXPECT_EQ(pixel(1024 - 2, 768 - 2), textPixel) << "the text is not blended twice";
     EXPECT_EQ(pixel(1024 - 7, 768 - 7), textPixel);
-    application_.debugFont = nullptr;
+    application_.environment.debugFont = nullptr;
 }
 
 } // namespace

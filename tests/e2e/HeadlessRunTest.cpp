@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 
 namespace kel {
 namespace {
@@ -13,6 +14,13 @@ using test::TemporaryFolder;
 
 class HeadlessRunTest : public ::testing::Test {
 protected:
+    // The least the game starts with: no splash picture, no screen; it stays on the title.
+    void SetUp() override
+    {
+        std::ofstream(data_.path() / "splashscreens.xui") << "<xui/>\n";
+        std::ofstream(data_.path() / "envs.mse") << "<xui/>\n";
+    }
+
     ProgramRun play(const std::string& commands, const std::string& extraArguments = "")
     {
         const std::string arguments = "--headless --data '" + data_.path().string() + "' --user-dir '" +

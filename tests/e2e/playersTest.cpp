@@ -19,6 +19,9 @@ protected:
     ProgramRun play(const std::string& commands)
     {
         std::filesystem::create_directories(data_);
+        // The least the game starts with: no splash picture, so the players load at once.
+        std::ofstream(data_ / "splashscreens.xui") << "<xui/>\n";
+        std::ofstream(data_ / "envs.mse") << "<xui/>\n";
         return test::runProgram("quillmoor",
                                 "--headless --data '" + data_.string() + "' --user-dir '" + user_.string() + "'",
                                 commands, folder_.path());

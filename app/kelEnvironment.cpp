@@ -1,0 +1,132 @@
+#include "kelEnvironment.h"
+
+#include "app/kelApplication.h"
+#include "app/kelPlayers.h"
+#include "game/kelHScoreTable.h"
+#include "game/kelMainMenu.h"
+#include "game/kelXMLExtension.h"
+#include "platform/Exception.h"
+#include "xui/game/kelEditBox.h"
+#include "xui/game/kelListBox.h"
+#include "xui/game/kelOwnership.h"
+#include "xui/game/kelPauseButton.h"
+#include "xui/game/kelQuitButton.h"
+#include "xui/game/kelUnpauseHotSpot.h"
+#include "xui/xmlStringParser.h"
+#include "xui/xuiContainer.h"
+#include "xui/xuiCursor.h"
+#include "xui/xuiDocument.h"
+#include "xui/xuiFont.h"
+#include "xui/xuiMusicPlayer.h"
+#include "xui/xuiNodeSearch.h"
+#include "xui/xuiXMLParser.h"
+
+#include <cstdio>
+
+namespace kel {
+
+namespace {
+
+constexpr const char* kStringsFile = "strings.xml";
+constexpr const char* kStringsSection = "main";
+constexpr const char* kScoringFile = "scoring.xml";
+
+template <typename Node>
+Node* findOfKind(xuiNode* root, int32_t kind)
+{
+    return static_cast<Node*>(findNode(root, kind));
+}
+
+} // namespace
+
+kelEnvironment takeEnvironmentNodes(xuiDocument& document)
+{
+    kelEnvironment found;
+    found.document = &document;
+    found.minimizeImage = xuiControl::cast(findNodeById(&document, "minimize", XUI_TYPE_IMAGE));
+    found.musicPlayer = findOfKind<xuiMusicPlayer>(&document, XUI_TYPE_MUSICPLAYER);
+    found.cursor = xuiCursor::cast(findNode(&document, XUI_TYPE_CURSOR));
+    if (found.cursor)
+        found.cursor->detach();
+    found.mainMenu = kelMainMenu::cast(findNode(&document, KEL_TYPE_MAINMENU));
+    found.pauseButton = kelPauseButton::cast(findNode(&document, KEL_TYPE_PAUSEBUTTON));
+    found.pauseOverlay = found.pauseButton ? found.pauseButton->overlay() : nullptr;
+    found.resumeSpot = kelUnpauseHotSpot::cast(findNode(&document, KEL_TYPE_UNPAUSEHOTSPOT));
+    found.playerList = findOfKind<kelListBox>(&document, KEL_TYPE_LISTBOX);
+    found.nameBox = findOfKind<kelEditBox>(&document, KEL_TYPE_EDITBOX);
+    found.quitButton = kelQuitButton::cast(findNode(&document, KEL_TYPE_QUITBUTTON));
+    found.highScoreTable = kelHScoreTable::cast(findNode(&document, KEL_TYPE_HSCORETABLE));
+    found.missionSummary = xuiContainer::cast(findNodeById(&document, "missionsummary", XUI_TYPE_CONTAINER));
+    found.debugFont = xuiFont::cast(findNodeById(&document, "fnt_debug", XUI_TYPE_FONT));
+    return found;
+}
+
+void kelApplication::ensureEnvironmentLoaded()
+{
+    if (!environmentLoaded())
+        loadEnvironment();
+}
+
+void kelApplication::loadEnvironment(const std::string& path)
+{
+    loadStringsAndScoring();
+    xuiXMLParser parser;
+    registerGameExtensions(parser);
+    parser.setStringTable(&strings);
+    std::unique_ptr<xuiDocument> document = parser.loadDocument(path);
+    if (!document)
+        KEL_THROW(ArgumentNullException, "missing or bad environment file " + path);
+    xuiDocument& loaded = *document;
+    rootDocument.addChild(document.release());
+    takeEnvironment(loaded);
+    onEnvironmentLoaded();
+    releaseGames();
+    loadPlayersAndScores();
+    showHighScoreRows();
+    rootDocument.invalidateAll();
+}
+
+// Both files are optional: without them the documents show their keys and the scores their
+// defaults, which is worth a line on stderr but no reason to stop.
+void kelApplication::loadStringsAndScoring()
+{
+    strings.clear();
+    if (!xmlStringParser(strings).loadSection(kStringsFile, kStringsSection))
+        std::fprintf(stderr, "%s: missing or malformed; texts keep their keys\n", kStringsFile);
+    if (!scoring.load(kScoringFile))
+        std::fprintf(stderr, "%s: missing or malformed; the scores keep their defaults\n", kScoringFile);
+}
+
+void kelApplication::takeEnvironment(xuiDocument& document)
+{
+    environment = takeEnvironmentNodes(document);
+    ownedCursor_.reset(environment.cursor);
+    adoptGameControls(&document, this);
+    if (environment.mainMenu)
+        screens[kScreenMainMenu] = environment.mainMenu;
+    if (environment.missionSummary)
+        screens[kScreenMissionSummary] = environment.missionSummary;
+    hideModeScreens();
+    showMinimizeForDisplayMode();
+}
+
+// No mode is active yet: a screen shows only once its mode is entered or it is faded in, so none
+// covers the title.
+void kelApplication::hideModeScreens()
+{
+    for (const auto& [screen, node] : screens) {
+        if (screen > kScreenTitle)
+            node->hide();
+    }
+}
+
+void kelApplication::showHighScoreRows()
+{
+    kelHScoreTable* table = environment.highScoreTable;
+    if (!table)
+        return;
+    table->setFormatNumber([this](int32_t value) { return formatNumber(value); });
+    table->showRows(highScores.rows);
+}
+
+} // namespace kel
