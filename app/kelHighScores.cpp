@@ -17,23 +17,11 @@ namespace {
 
 constexpr std::string_view kRowElement = "vnr:hscorerow";
 
-const char* genderName(int32_t gender)
+// Empty for a gender that has no word.
+std::string_view genderName(int32_t gender)
 {
-    switch (gender) {
-    case kGenderGeneric: return "generic";
-    case kGenderMale: return "male";
-    case kGenderFemale: return "female";
-    default: return nullptr;
-    }
-}
-
-int32_t genderOf(std::string_view name)
-{
-    if (name == "male")
-        return kGenderMale;
-    if (name == "female")
-        return kGenderFemale;
-    return kGenderGeneric;
+    const auto words = genderWords();
+    return gender >= 0 && static_cast<size_t>(gender) < words.size() ? words[static_cast<size_t>(gender)] : std::string_view();
 }
 
 // Reads every row element directly under the root; anything else is passed over.
@@ -44,41 +32,13 @@ public:
         if (depth_ == 0 && name != "xui")
             stopParse("the outermost element is not \"xui\"");
         if (depth_++ == 1 && name == kRowElement)
-            rows.push_back(readRow(attributes));
+            rows.push_back(readHighScoreRow(attributes));
     }
     void endElement(const std::string&) override { --depth_; }
 
     std::vector<kelHighScoreRow> rows;
 
 private:
-    // Raw values only: a name that starts with '@' is a player's name, not a string table key.
-    static std::string value(const xuiXMLAttributes& attributes, std::string_view name)
-    {
-        const std::string* raw = attributes.rawValue(name);
-        return raw ? *raw : std::string();
-    }
-    static int32_t number(const xuiXMLAttributes& attributes, std::string_view name)
-    {
-        return readInteger(value(attributes, name));
-    }
-    static kelHighScoreRow readRow(const xuiXMLAttributes& attributes)
-    {
-        kelHighScoreRow row;
-        row.width = number(attributes, "w");
-        row.height = number(attributes, "h");
-        row.name = value(attributes, "name");
-        row.score = number(attributes, "score");
-        row.rank = number(attributes, "rank");
-        row.time = static_cast<float>(readDecimal(value(attributes, "time")));
-        row.specialItem1 = number(attributes, "specialitem1");
-        row.specialItem2 = number(attributes, "specialitem2");
-        row.hiddenItem = number(attributes, "hiddenitem");
-        row.maxSpecialItem1 = number(attributes, "maxspecialitem1");
-        row.gamesPlayed = number(attributes, "gamesplayed");
-        row.gender = genderOf(value(attributes, "gender"));
-        return row;
-    }
-
     int depth_ = 0;
 };
 
@@ -101,7 +61,7 @@ void appendRow(std::string& out, const kelHighScoreRow& row)
     appendAttribute(out, "hiddenitem", std::to_string(row.hiddenItem));
     appendAttribute(out, "maxspecialitem1", std::to_string(row.maxSpecialItem1));
     appendAttribute(out, "gamesplayed", std::to_string(row.gamesPlayed));
-    if (const char* gender = genderName(row.gender))
+    if (const std::string_view gender = genderName(row.gender); !gender.empty())
         appendAttribute(out, "gender", gender);
     out.append(" />\r\n");
 }
@@ -126,7 +86,7 @@ bool kelHighScores::record(const kelHighScoreRow& game)
     }
     kelHighScoreRow added = game;
     added.time = std::trunc(game.time);
-    if (!genderName(added.gender))
+    if (genderName(added.gender).empty())
         added.gender = kGenderGeneric;
     added.width = 1024;
     added.height = rowHeight;

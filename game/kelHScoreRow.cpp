@@ -28,19 +28,6 @@ std::string clockText(float seconds)
     return safeFormat("%02d:%02d:%02d", {s / 3600, s / 60 % 60, s % 60});
 }
 
-int32_t genderOf(const std::string& word)
-{
-    const auto words = genderWords();
-    const auto found = std::find(words.begin(), words.end(), word);
-    return found == words.end() ? kGenderGeneric : static_cast<int32_t>(found - words.begin());
-}
-
-std::string rawText(const xuiXMLAttributes& attributes, std::string_view name)
-{
-    const std::string* value = attributes.rawValue(name);
-    return value ? *value : std::string();
-}
-
 } // namespace
 
 kelHScoreRow::kelHScoreRow() : xuiControl(KEL_TYPE_HSCOREROW), label_(std::make_unique<xuiLabel>())
@@ -142,18 +129,7 @@ void kelHScoreRow::drawCell(xuiRenderContext& context, const kelHScoreCell& cell
 
 void kelHScoreRow::readAttributes(const xuiXMLAttributes& attributes, const xuiXMLNodeCache&)
 {
-    data_.width = storedRect().w;
-    data_.height = storedRect().h;
-    data_.name = rawText(attributes, "name");
-    data_.score = integerAttribute(attributes, "score");
-    data_.rank = integerAttribute(attributes, "rank");
-    data_.specialItem1 = integerAttribute(attributes, "specialitem1");
-    data_.specialItem2 = integerAttribute(attributes, "specialitem2");
-    data_.hiddenItem = integerAttribute(attributes, "hiddenitem");
-    data_.maxSpecialItem1 = integerAttribute(attributes, "maxspecialitem1");
-    data_.gamesPlayed = integerAttribute(attributes, "gamesplayed");
-    data_.time = decimalAttribute(attributes, "time");
-    data_.gender = genderOf(rawText(attributes, "gender"));
+    data_ = readHighScoreRow(attributes);
 }
 
 } // namespace kel

@@ -9,6 +9,8 @@
 
 namespace kel {
 
+class xuiXMLAttributes;
+
 struct kelHighScoreRow {
     int32_t width = 1024;
     int32_t height = 0;
@@ -25,5 +27,9 @@ struct kelHighScoreRow {
 
     bool operator==(const kelHighScoreRow&) const = default;
 };
+
+// A row as the high-score file writes it (a "hscorerow" element). Texts are taken as written: a
+// name that starts with '@' is a player's name, not a string table key.
+kelHighScoreRow readHighScoreRow(const xuiXMLAttributes& attributes);
 
 } // namespace kel

@@ -181,6 +181,12 @@ std::span<const std::string_view> genderWords()
     return kGenderWords;
 }
 
+int32_t genderOfWord(std::string_view word)
+{
+    const auto found = std::find(kGenderWords.begin(), kGenderWords.end(), word);
+    return found == kGenderWords.end() ? kGenderGeneric : static_cast<int32_t>(found - kGenderWords.begin());
+}
+
 kelPlayerProfile::kelPlayerProfile() : xuiControl(KEL_TYPE_PLAYERPROFILE)
 {
     for (int i : kSetFlags)

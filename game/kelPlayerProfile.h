@@ -154,5 +154,7 @@ std::span<const kelProfileField> profileFields();
 // The 36 flag names in their written order.
 std::span<const std::string_view> flagNames();
 std::span<const std::string_view> genderWords();
+// The gender a word names; generic for any other word.
+int32_t genderOfWord(std::string_view word);
 
 } // namespace kel

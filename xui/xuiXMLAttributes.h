@@ -52,6 +52,13 @@ public:
         return nullptr;
     }
 
+    // The value as written, empty when absent: for names and other texts that are never keys.
+    std::string rawText(std::string_view name) const
+    {
+        const std::string* value = rawValue(name);
+        return value ? *value : std::string();
+    }
+
     void add(std::string name, std::string value) { pairs_.push_back({std::move(name), std::move(value)}); }
 
     int count() const { return static_cast<int>(pairs_.size()); }
