@@ -1,0 +1,58 @@
+// The painters of the demo's pictures, one family per source file. Each paints one picture onto a
+// canvas of the size the catalogue gives it.
+#pragma once
+
+#include "ArtToolkit.h"
+
+namespace kel::art {
+
+enum class Detective { Generic, Male, Female };
+enum class Arrow { Up, Down };
+enum class KnobState { Normal, Hover, Drag };
+
+// Splash screens (ArtSplash.cpp)
+void paintLanternLaneLogo(Canvas& canvas);
+void paintTidewaterLogo(Canvas& canvas);
+void paintKelworksSplash(Canvas& canvas);
+
+// Title screen (ArtTitle.cpp)
+void paintNightHarbour(Canvas& canvas);
+void paintFoggyOldTown(Canvas& canvas);
+void paintTitleOverlay(Canvas& canvas);
+void paintSeaMist(Canvas& canvas, uint64_t seed);
+void paintTownFog(Canvas& canvas, uint64_t seed);
+
+// Main menu (ArtMenu.cpp)
+void paintMenuBackground(Canvas& canvas);
+void paintMenuTitle(Canvas& canvas);
+void paintGlintSheet(Canvas& canvas);
+void paintLampSheet(Canvas& canvas);
+void paintGullSheet(Canvas& canvas);
+void paintWavesSheet(Canvas& canvas);
+void paintMenuButton(Canvas& canvas, ButtonState state);
+void paintEntryGlow(Canvas& canvas);
+void paintPadlock(Canvas& canvas);
+void paintAvatar(Canvas& canvas, Detective detective);
+void paintWaxSeal(Canvas& canvas);
+void paintRibbon(Canvas& canvas);
+void paintPlayerPanel(Canvas& canvas);
+
+// Dialogs (ArtDialogs.cpp)
+void paintDialogPanel(Canvas& canvas);
+void paintDialogButton(Canvas& canvas, ButtonState state);
+void paintArrowButton(Canvas& canvas, Arrow arrow, ButtonState state);
+void paintCheckbox(Canvas& canvas, bool checked, bool hovered);
+void paintRadio(Canvas& canvas, bool selected, bool hovered);
+void paintSliderGroove(Canvas& canvas);
+void paintSliderKnob(Canvas& canvas, KnobState state);
+void paintInsetField(Canvas& canvas);
+void paintSpeakerIcon(Canvas& canvas);
+void paintScreenIcon(Canvas& canvas);
+
+// Small icons and mouse cursors (ArtIcons.cpp)
+void paintGenderIcon(Canvas& canvas, Detective detective);
+void paintArrowCursor(Canvas& canvas);
+void paintHandCursor(Canvas& canvas);
+void paintIBeamCursor(Canvas& canvas);
+
+} // namespace kel::art

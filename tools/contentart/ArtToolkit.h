@@ -1,0 +1,207 @@
+// The painting toolkit of the picture generator: a canvas, gradients lit from the upper left,
+// seeded soft noise, blurred shadows and glows, the materials the demo is made of (brass, wood,
+// parchment, the framed parchment panel), text through cairo's toy text API, sprite sheets and
+// the tones of a button's states. The pictures themselves live in one file per family.
+//
+// Sections: owners and canvas | colours and gradients | shapes | randomness and noise |
+//           light and shadow | materials | text | sprite sheets | button states
+#pragma once
+
+#include "ArtTypes.h"
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kel::art {
+
+// ---- Owners and canvas -------------------------------------------------------------------------
+
+struct SurfaceDeleter {
+    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+struct PatternDeleter {
+    void operator()(cairo_pattern_t* pattern) const { cairo_pattern_destroy(pattern); }
+};
+struct ContextDeleter {
+    void operator()(cairo_t* cr) const { cairo_destroy(cr); }
+};
+using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+using Pattern = std::unique_ptr<cairo_pattern_t, PatternDeleter>;
+using Context = std::unique_ptr<cairo_t, ContextDeleter>;
+
+// A picture being painted: a transparent ARGB32 image (premultiplied, as cairo keeps it) and a
+// context on it with text hinting off, so that glyph outlines keep their designed shape.
+class Canvas {
+public:
+    Canvas(int width, int height);
+
+    cairo_t* cr() const { return cr_.get(); }
+    cairo_surface_t* surface() const { return surface_.get(); }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Rect bounds() const { return {0, 0, double(width_), double(height_)}; }
+
+    // Why cairo stopped drawing, or empty when all went well.
+    std::string failure() const;
+
+private:
+    int width_;
+    int height_;
+    Surface surface_;
+    Context cr_;
+};
+
+// Builds a path on the context it is given; lets one shape be filled, clipped and shadowed alike.
+using PathFn = std::function<void(cairo_t*)>;
+
+// ---- Colours and gradients ---------------------------------------------------------------------
+
+void setColour(cairo_t* cr, const Rgba& colour);
+Pattern linearGradient(double x0, double y0, double x1, double y1, const std::vector<Stop>& stops);
+Pattern radialGradient(double cx, double cy, double radius, const std::vector<Stop>& stops);
+Pattern ellipticGradient(double cx, double cy, double rx, double ry, const std::vector<Stop>& stops);
+// Lighter towards the top-left corner of the box and darker towards the bottom-right: the one
+// light every picture of the demo shares.
+Pattern litGradient(const Rect& box, const Rgba& base, double contrast);
+// Fills the current path and clears it.
+void fill(cairo_t* cr, const Rgba& colour);
+void fill(cairo_t* cr, const Pattern& pattern);
+
+// ---- Shapes ------------------------------------------------------------------------------------
+
+void roundedRect(cairo_t* cr, const Rect& box, double radius);
+void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
+// A closed polygon through the given points (x0, y0, x1, y1, ...).
+void polygon(cairo_t* cr, const std::vector<double>& xy);
+
+// ---- Randomness and noise ----------------------------------------------------------------------
+
+// The generator's own seeded random sequence, so the pictures come out the same on every machine.
+class Random {
+public:
+    explicit Random(uint64_t seed) : state_(seed) {}
+    uint64_t next();
+    double uniform();                      // 0 .. 1
+    double range(double low, double high); // low .. high
+    int below(int count);                  // 0 .. count - 1
+
+private:
+    uint64_t state_;
+};
+
+// Smooth value noise on a unit lattice, -1 .. 1. With a period (in lattice cells) it repeats
+// along x, so a band of mist can scroll and wrap without a seam.
+class SoftNoise {
+public:
+    explicit SoftNoise(uint64_t seed, int periodX = 0) : seed_(seed), periodX_(periodX) {}
+    double value(double x, double y) const;
+    double fractal(double x, double y, int octaves) const;
+
+private:
+    double lattice(int64_t ix, int64_t iy, int64_t period) const;
+    double valueWithPeriod(double x, double y, int64_t period) const;
+
+    uint64_t seed_;
+    int periodX_;
+};
+
+// An image computed pixel by pixel from straight colours. Meant for small images that are then
+// stretched smoothly over a large area, which keeps per-pixel work small.
+Surface fieldImage(int width, int height, const std::function<Rgba(int x, int y)>& colourAt);
+// Paints an image stretched over dest with bilinear filtering, within the current clip.
+void paintStretched(cairo_t* cr, cairo_surface_t* image, const Rect& dest, cairo_extend_t extend = CAIRO_EXTEND_PAD);
+// Soft light and dark blotches over an area (features about `feature` pixels across); the dark
+// ones in the given shade, so that paper can age brown rather than grey.
+void mottle(cairo_t* cr, const Rect& area, uint64_t seed, double feature, double strength, const Rgba& shade = {0, 0, 0, 1});
+// Drifting vapour (mist, fog, thin cloud): soft fractal noise stretched along x, shaped into a
+// band that fades out at its top and bottom and never exceeds maxAlpha. With `wraps` the band
+// repeats seamlessly across its width, so it can scroll.
+void vapour(cairo_t* cr, const Rect& area, uint64_t seed, const Rgba& colour, double maxAlpha, bool wraps);
+
+// ---- Light and shadow --------------------------------------------------------------------------
+
+// Blurs an A8 or ARGB32 image in place, close to a Gaussian of the given radius (about two sigma).
+void blur(cairo_surface_t* image, double radius);
+// The shape's blurred silhouette, moved by (dx, dy), in the given colour.
+void softShadow(cairo_t* cr, const PathFn& shape, double dx, double dy, double radius, const Rgba& colour);
+// The shadow a shape's rim casts into its inside, as on an inset field.
+void innerShadow(cairo_t* cr, const PathFn& shape, double dx, double dy, double radius, const Rgba& colour);
+// A soft elliptic light that fades to nothing at its rim.
+void glow(cairo_t* cr, double cx, double cy, double rx, double ry, const Rgba& colour);
+// Darkens the corners of a picture, drawing the eye to its middle.
+void vignette(cairo_t* cr, const Rect& picture, double strength);
+// A rim of light on the upper-left and shade on the lower-right inside the shape.
+void bevel(cairo_t* cr, const PathFn& shape, const Rect& box, double width, double strength);
+
+// ---- Materials ---------------------------------------------------------------------------------
+
+Pattern brassGradient(const Rect& box);
+// Brass filling the shape, bevelled, with a soft shadow under it.
+void brassPiece(cairo_t* cr, const PathFn& shape, const Rect& box);
+void woodPlank(cairo_t* cr, const PathFn& shape, const Rect& box, uint64_t seed, const Rgba& base);
+void parchment(cairo_t* cr, const PathFn& shape, const Rect& box, uint64_t seed);
+// A thin brass line that fades out at both ends, with a small diamond at its centre.
+void brassRule(cairo_t* cr, double cx, double y, double halfWidth);
+// A parchment sheet in a brass frame of nine pieces (four corner bosses, four bars, the sheet),
+// rounded, with its drop shadow; `outer` is the frame's outer edge.
+void framedPanel(cairo_t* cr, const Rect& outer, uint64_t seed);
+
+// ---- Text --------------------------------------------------------------------------------------
+
+inline constexpr const char* kSerif = "DejaVu Serif";
+inline constexpr const char* kSans = "DejaVu Sans";
+
+struct Font {
+    const char* family = kSerif;
+    double size = 20;
+    bool bold = true;
+};
+
+struct TextLook {
+    std::vector<Stop> fill;          // top to bottom over the letters' ink
+    Rgba outline{0, 0, 0, 0};
+    double outlineWidth = 0;
+    Rgba shadow{0, 0, 0, 0};
+    double shadowDx = 0, shadowDy = 0, shadowBlur = 0;
+};
+
+// Gold letters with a dark brown rim and a deep shadow: the look of the game's title.
+TextLook goldLook(double outlineWidth, double shadowOffset);
+// The font grown or shrunk so that the text's ink just fits the box.
+Font fitted(cairo_t* cr, const Font& font, const std::string& text, double maxWidth, double maxHeight);
+// The ink box of the text as set at the origin.
+Rect textInk(cairo_t* cr, const Font& font, const std::string& text);
+// The text's outline as a path, its ink box centred on (cx, cy).
+void textPath(cairo_t* cr, const Font& font, const std::string& text, double cx, double cy);
+void drawText(cairo_t* cr, const Font& font, const std::string& text, double cx, double cy, const TextLook& look);
+
+// ---- Sprite sheets -----------------------------------------------------------------------------
+
+// Paints `frames` equal frames side by side; each call sees its frame at the origin, clipped to it.
+void spriteSheet(Canvas& canvas, int frames, const std::function<void(cairo_t* cr, int frame)>& paintFrame);
+
+// ---- Button states -----------------------------------------------------------------------------
+
+enum class ButtonState { Normal, Hover, Pushed, Disabled };
+
+struct Tone {
+    double brightness = 1;
+    double warmth = 0;
+    double saturation = 1;
+    double opacity = 1;
+};
+
+// Adjusts every pixel of an ARGB32 image.
+void retone(cairo_surface_t* image, const Tone& tone);
+// Paints the art on a layer, retoned, dy pixels lower.
+void paintToned(Canvas& canvas, const Tone& tone, double dy, const std::function<void(cairo_t* cr)>& art);
+// Paints the art in the look of the state: hover warmer and brighter, pushed darker and one pixel
+// lower, disabled greyed.
+void paintInState(Canvas& canvas, ButtonState state, const std::function<void(cairo_t* cr)>& art);
+
+} // namespace kel::art
