@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,6 +57,16 @@ inline ProgramRun runProgram(const std::string& program, const std::string& argu
     run.out = readText(out);
     run.err = readText(err);
     return run;
+}
+
+// The screens a --trace run showed, in order.
+inline std::vector<int> tracedScreens(const std::string& out)
+{
+    static const std::regex line("trace [0-9]+ screen ([0-9]+)");
+    std::vector<int> screens;
+    for (auto it = std::sregex_iterator(out.begin(), out.end(), line); it != std::sregex_iterator(); ++it)
+        screens.push_back(std::stoi((*it)[1]));
+    return screens;
 }
 
 } // namespace kel::test

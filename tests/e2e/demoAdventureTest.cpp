@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 #include <vector>
 
@@ -14,15 +13,6 @@ namespace {
 
 using test::ProgramRun;
 using test::TemporaryFolder;
-
-std::vector<int> screensTraced(const std::string& out)
-{
-    static const std::regex line("trace [0-9]+ screen ([0-9]+)");
-    std::vector<int> screens;
-    for (auto it = std::sregex_iterator(out.begin(), out.end(), line); it != std::sregex_iterator(); ++it)
-        screens.push_back(std::stoi((*it)[1]));
-    return screens;
-}
 
 int distinctColours(const test::Picture& picture)
 {
@@ -55,7 +45,7 @@ TEST_F(demoAdventureTest, ThirtySecondsLeadFromTheSplashScreensToTheMainMenu)
              "--wav '" + wav.string() + "'");
     ASSERT_EQ(run.status, 0) << run.err;
 
-    EXPECT_EQ(screensTraced(run.out), (std::vector<int>{1, 2, 3, 4, 5, 6})) << run.out;
+    EXPECT_EQ(test::tracedScreens(run.out), (std::vector<int>{1, 2, 3, 4, 5, 6})) << run.out;
     EXPECT_NE(run.out.find("mode=1 screen=6 dialog= paused=0 fading=0 player=\n"), std::string::npos) << run.out;
     // A new player meets the menu with a create-player button and no select-player button.
     EXPECT_NE(run.out.find("node id=adventureBtn kind=101 x=96 y=200 w=300 h=56 flags=15"), std::string::npos)

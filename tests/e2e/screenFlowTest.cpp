@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -95,16 +94,6 @@ protected:
                                 commands, folder_.path());
     }
 
-    // The screens in the order the trace shows them.
-    static std::vector<int> screensShown(const std::string& out)
-    {
-        static const std::regex line("trace [0-9]+ screen ([0-9]+)");
-        std::vector<int> screens;
-        for (auto it = std::sregex_iterator(out.begin(), out.end(), line); it != std::sregex_iterator(); ++it)
-            screens.push_back(std::stoi((*it)[1]));
-        return screens;
-    }
-
     TemporaryFolder folder_{"screen-flow-e2e"};
     std::filesystem::path data_ = folder_.path() / "data";
 };
@@ -130,7 +119,7 @@ TEST_F(screenFlowTest, TheSplashPicturesThatExistLeadToTheMainMenu)
         write("splashscreens.xui", c.splashDocumentHasPictures ? kSplashDocument : kSplashDocumentWithoutPictures);
         const ProgramRun run = play("wait 22000\nstate\nquit\n", data_);
         ASSERT_EQ(run.status, 0) << c.what << "\n" << run.err;
-        EXPECT_EQ(screensShown(run.out), c.screens) << c.what << "\n" << run.out;
+        EXPECT_EQ(test::tracedScreens(run.out), c.screens) << c.what << "\n" << run.out;
         EXPECT_NE(run.out.find(" mode 1\n"), std::string::npos) << c.what << "\n" << run.out;
         EXPECT_NE(run.out.find("mode=1 screen=6 dialog= paused=0 fading=0"), std::string::npos) << c.what << "\n"
                                                                                              << run.out;
