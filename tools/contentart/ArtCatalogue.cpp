@@ -69,6 +69,8 @@ const std::vector<Picture>& catalogue()
         {"dialogs/slider_knob_drag.png", 28, 36, Png, [](Canvas& c) { paintSliderKnob(c, KnobState::Drag); }},
         {"dialogs/editbox.png", 360, 48, Png, paintInsetField},
         {"dialogs/listbox.png", 360, 220, Png, paintInsetField},
+        {"dialogs/highlight.png", 320, 26, Png, paintListHighlight},
+        {"dialogs/caret.png", 2, 28, Png, paintTextCaret},
         {"dialogs/speaker.png", 40, 40, Png, paintSpeakerIcon},
         {"dialogs/screen.png", 40, 40, Png, paintScreenIcon},
 

@@ -237,6 +237,28 @@ void paintInsetField(Canvas& canvas)
     insetField(canvas.cr(), box, 6, palette::parchment.lighter(0.35));
 }
 
+// The chosen row of a list: a soft band of lantern light behind the name.
+void paintListHighlight(Canvas& canvas)
+{
+    cairo_t* cr = canvas.cr();
+    const Rect band{1, 1, canvas.width() - 2.0, canvas.height() - 2.0};
+    roundedRect(cr, band, band.h / 2);
+    fill(cr, linearGradient(0, band.y, 0, band.y + band.h,
+                            {{0.0, palette::amberLight.withAlpha(0.55)}, {1.0, palette::amber.withAlpha(0.45)}}));
+    roundedRect(cr, band.inset(0.5), band.h / 2);
+    setColour(cr, palette::amber.darker(0.3).withAlpha(0.7));
+    cairo_set_line_width(cr, 1.0);
+    cairo_stroke(cr);
+}
+
+// The text cursor of the name field: a slim bar of ink.
+void paintTextCaret(Canvas& canvas)
+{
+    cairo_t* cr = canvas.cr();
+    roundedRect(cr, Rect{0, 0, double(canvas.width()), double(canvas.height())}, 1);
+    fill(cr, palette::ink);
+}
+
 void paintSpeakerIcon(Canvas& canvas)
 {
     pressedInk(canvas.cr(), speakerShape);

@@ -46,6 +46,8 @@ void paintRadio(Canvas& canvas, bool selected, bool hovered);
 void paintSliderGroove(Canvas& canvas);
 void paintSliderKnob(Canvas& canvas, KnobState state);
 void paintInsetField(Canvas& canvas);
+void paintListHighlight(Canvas& canvas);
+void paintTextCaret(Canvas& canvas);
 void paintSpeakerIcon(Canvas& canvas);
 void paintScreenIcon(Canvas& canvas);
 
