@@ -1,6 +1,7 @@
 #include "kelApplication.h"
 
 #include "app/formatNumber.h"
+#include "app/kelMenuButtons.h"
 #include "app/kelPlayers.h"
 #include "game/kelPlayerProfile.h"
 #include "app/kelTrace.h"
@@ -71,7 +72,7 @@ void copyScreen(GfTexture* from, GfTexture* to)
 
 } // namespace
 
-kelApplication::kelApplication()
+kelApplication::kelApplication() : menuButtons_(std::make_unique<kelMenuButtons>(*this))
 {
     instance = this;
 }
@@ -84,7 +85,8 @@ kelApplication::~kelApplication()
 
 void kelApplication::shutdown()
 {
-    completeRunningFade();
+    // What would follow a fade (the next screen, another fade) has no place in shutting down.
+    abandonRunningFades();
     fadeScreenEvent_.release();
     fadeDialogEvent_.release();
     splashScreens.release();
@@ -228,6 +230,12 @@ void kelApplication::requestQuit()
 void kelApplication::onButton(std::string_view value)
 {
     trace("button " + std::string(value));
+    menuButtons_->press(value);
+}
+
+void kelApplication::onNewPlayer()
+{
+    menuButtons_->openNewPlayerFromList();
 }
 
 void kelApplication::renderFrame()
@@ -258,6 +266,11 @@ void kelApplication::renderFrame()
     if (deactivatePending) {
         deactivatePending = false;
         pause();
+    }
+    if (pendingFullScreen_) {
+        const bool full = *pendingFullScreen_;
+        pendingFullScreen_.reset();
+        setFullScreen(full);
     }
 }
 

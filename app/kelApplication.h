@@ -23,12 +23,15 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kel {
 
 class AudioDevice;
+class kelMenuButtons;
 class kelPlayerProfile;
 class kelPlayers;
 class xuiControl;
@@ -127,8 +130,11 @@ public:
     void requestQuit() override;
     void pause() override;
     void resume() override;
-    // The handler of every game button: value names the button.
+    // The handler of every game button: value names the button. A name no table knows does
+    // nothing.
     void onButton(std::string_view value) override;
+    // Row 0 of the player list: a new player instead of one of the list.
+    void onNewPlayer() override;
     void setFullScreen(bool full);
     std::string formatNumber(int32_t value) const;
     // Chooses the pointer's shape from what lies under it.
@@ -147,6 +153,32 @@ public:
 
     // Null for a screen without a node.
     xuiControl* screenContainer(int32_t screenId) const;
+
+    // ---- Dialogs and the controls behind them (kelScreenControls.cpp) ----
+    // Gives the current mode's screen the flag bits mask, or takes them away.
+    void setScreenControls(int32_t mask, bool enabled);
+    // The usual way of the buttons: while a dialog is up the screen behind it neither updates nor
+    // takes input. A dialog the environment lacks changes nothing.
+    void openDialog(std::string_view id, int32_t dimKind = kDimNone, float seconds = 0.2f);
+    void closeDialog(std::string_view id, float seconds = 0.15f);
+    // Stops or resumes the animation of the game on screen.
+    void freezeGame(bool frozen);
+    // Whether the dialog is shown, or fading in, or under one shown above it.
+    bool dialogOpen(std::string_view id) const;
+
+    // ---- Options dialogs (kelOptionsDialog.cpp) ----
+    // The options into the dialog's controls; its volume sliders are live while it is open.
+    void fillOptionsDialog(xuiDialog* dialog);
+    // The dialog's choices become the options and are stored.
+    void applyOptionsDialog(xuiDialog* dialog);
+    // The mixer's volumes back to the stored ones, as Cancel wants after the sliders moved.
+    void restoreVolumes();
+    // The sliders of a closed dialog no longer change the volume.
+    void releaseOptionsDialog(xuiDialog* dialog);
+
+    // The high-score table shows the rows held.
+    void refreshHighScoreTable();
+    void stopSoundEffects();
 
     // Start-up results.
     std::string exeFolder;
@@ -193,6 +225,10 @@ public:
     float fadeDelay = 0.0f;
     float frameElapsed = 0.0f;
 
+    // How the scenes of the missions are played: 0 finding objects, 1 placing them, 2 spotting
+    // differences; chosen in the in-game menu.
+    int32_t missionPlayVariant = 0;
+
     // Music.
     int32_t currentTheme = kThemeNone;
     xuiMusicTrack* heldTrack = nullptr;
@@ -234,6 +270,9 @@ private:
     void startScreenFade(xuiControl* container, float from, float to, float seconds, int32_t direction,
                          bool crossfade, FadeDone onDone);
     void finishScreenFade();
+    // Puts faded nodes back without running what follows the fades: for the end of the program.
+    void abandonRunningFades();
+    void noteDialogOpen(const std::string& id, bool open);
     void installFadeHook(RenderHook hook, void* event);
     void clearFadeHook();
     void drawRootInto(xuiTexture& target);
@@ -245,7 +284,6 @@ private:
     void loadStringsAndScoring();
     void takeEnvironment(xuiDocument& document);
     void hideModeScreens();
-    void showHighScoreRows();
 
     // Screens (kelScreenFlow.cpp).
     void setCurrentScreen(int32_t screen);
@@ -275,8 +313,9 @@ private:
     void enterMode(int32_t oldMode, int32_t newMode);
     xuiControl* modeScreen(int32_t someMode) const;
     void saveProfile(bool withLiveValues);
-    void stopSoundEffects();
 
+    std::unique_ptr<kelMenuButtons> menuButtons_;
+    std::vector<std::string> openDialogIds_; // in the order opened
     std::unique_ptr<kelPlayers> ownedPlayers_;
     std::unique_ptr<xuiCursor> ownedCursor_;
     kelFrameClock frameClock_;
@@ -284,6 +323,8 @@ private:
     kelFadeScreenEvent fadeScreenEvent_;
     kelFadeDialogEvent fadeDialogEvent_;
     int32_t lastDimKind_ = 0;
+    // A display mode chosen in the middle of a frame, taken once the frame is over.
+    std::optional<bool> pendingFullScreen_;
 };
 
 } // namespace kel

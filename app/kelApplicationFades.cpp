@@ -10,21 +10,13 @@
 #include "xui/xuiRenderContext.h"
 #include "xui/xuiRenderingTraversal.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace kel {
 
 namespace {
-
-// Dim kinds: how the dialog's dim control is drawn while the dialog fades.
-enum kelDimKind : int32_t {
-    kDimHalfFading = 2,        // alpha x 128
-    kDimThreeQuarterFading = 3, // alpha x 191
-    kDimHalf = 4,              // 128
-    kDimThreeQuarter = 5,      // 191
-    kDimOwnAlphaFading = 8,    // alpha x the dim control's own alpha
-    kDimOwnAlpha = 9,          // the dim control's own alpha
-};
 
 bool dimFadesWithAlpha(int32_t dimKind)
 {
@@ -126,14 +118,40 @@ void kelApplication::completeRunningFade()
     }
 }
 
+void kelApplication::abandonRunningFades()
+{
+    for (kelFadeEvent* fade : std::initializer_list<kelFadeEvent*>{&fadeScreenEvent_, &fadeDialogEvent_}) {
+        fade->running = false;
+        fade->onDone = nullptr;
+    }
+    fadeScreenEvent_.container.putBack();
+    fadeDialogEvent_.overlay.putBack();
+    clearFadeHook();
+}
+
 // ---- Dialogs ----
+
+// A dialog opened from another (deleting a player from the player list) closes back onto it, so
+// the open ones are kept in order and the topmost is the one shown.
+void kelApplication::noteDialogOpen(const std::string& id, bool open)
+{
+    std::erase(openDialogIds_, id);
+    if (open)
+        openDialogIds_.push_back(id);
+    shownDialogId = openDialogIds_.empty() ? std::string() : openDialogIds_.back();
+}
+
+bool kelApplication::dialogOpen(std::string_view id) const
+{
+    return std::find(openDialogIds_.begin(), openDialogIds_.end(), id) != openDialogIds_.end();
+}
 
 void kelApplication::showDialog(xuiDialog* dialog, int32_t dimKind, float seconds, FadeDone onDone)
 {
     if (!dialog)
         return;
     completeRunningFade();
-    shownDialogId = dialog->id();
+    noteDialogOpen(dialog->id(), true);
     trace("dialog " + dialog->id() + " show");
     dialog->onOpen();
     lastDimKind_ = dimKind;
@@ -158,11 +176,11 @@ void kelApplication::hideDialog(xuiDialog* dialog, float seconds, FadeDone onDon
         return;
     completeRunningFade();
     trace("dialog " + dialog->id() + " hide");
+    noteDialogOpen(dialog->id(), false);
     dialog->onReady();
     xuiNode* overlay = dialog->getOverlay();
     if (!overlay || seconds <= 0.0f) {
         dialogState = kDialogNone;
-        shownDialogId.clear();
         return;
     }
     fadeDialogEvent_.dimKind = lastDimKind_;
@@ -230,8 +248,6 @@ void kelApplication::finishDialogFade()
     }
     clearFadeHook();
     dialogState = fadedIn ? kDialogShown : kDialogNone;
-    if (!fadedIn)
-        shownDialogId.clear();
     // The continuation may start the next fade, which reuses this event.
     FadeDone onDone = std::move(fade.onDone);
     fade.onDone = nullptr;

@@ -6,11 +6,12 @@
 namespace kel {
 
 inline constexpr std::string_view kDialogIds[] = {
-    // Instructions and help pages.
-    "mainOverlayDlg1", "mainOverlayDlg2", "mainOverlayDlg3",
-    "helpDlg1", "helpDlg2", "helpDlg4", "helpDlg5", "helpDlg6", "helpDlg7", "helpDlg8", "helpDlg9", "helpDlg10",
-    "helpDlg11", "helpDlg12", "helpDlg13", "helpDlg14", "helpDlg15", "helpDlg16", "helpDlg17", "helpDlg18",
-    "helpDlg19",
+    // Instructions and help pages. Every page is looked up, so paging never lands on a page
+    // that was left out.
+    "mainOverlayDlg1", "mainOverlayDlg2", "mainOverlayDlg3", "mainOverlayDlg4",
+    "helpDlg1", "helpDlg2", "helpDlg3", "helpDlg4", "helpDlg5", "helpDlg6", "helpDlg7", "helpDlg8", "helpDlg9",
+    "helpDlg10", "helpDlg11", "helpDlg12", "helpDlg13", "helpDlg14", "helpDlg15", "helpDlg16", "helpDlg17",
+    "helpDlg18", "helpDlg19",
     // How to play.
     "howToPlayGameDlg", "howToPlayISpyDlg", "howToPlayTileGameDlg", "howToPlayTileRotGameDlg",
     "howToPlaySTDGameDlg", "howToPlayPlaceGameDlg", "howToPlayFinalSTDGameDlg", "howToPlayJigSawDlg",

@@ -1,6 +1,7 @@
 #include "kelEnvironment.h"
 
 #include "app/kelApplication.h"
+#include "app/kelMenuButtons.h"
 #include "app/kelPlayers.h"
 #include "game/kelHScoreTable.h"
 #include "game/kelMainMenu.h"
@@ -11,6 +12,7 @@
 #include "xui/game/kelOwnership.h"
 #include "xui/game/kelPauseButton.h"
 #include "xui/game/kelQuitButton.h"
+#include "xui/game/kelSlider.h"
 #include "xui/game/kelUnpauseHotSpot.h"
 #include "xui/xmlStringParser.h"
 #include "xui/xuiContainer.h"
@@ -82,7 +84,8 @@ void kelApplication::loadEnvironment(const std::string& path)
     onEnvironmentLoaded();
     releaseGames();
     loadPlayersAndScores();
-    showHighScoreRows();
+    refreshHighScoreTable();
+    menuButtons_->showPlayers();
     rootDocument.invalidateAll();
 }
 
@@ -102,6 +105,9 @@ void kelApplication::takeEnvironment(xuiDocument& document)
     environment = takeEnvironmentNodes(document);
     ownedCursor_.reset(environment.cursor);
     adoptGameControls(&document, this);
+    // A volume slider answers only while its options dialog is open.
+    for (xuiNode* slider : findAllNodes(&document, KEL_TYPE_SLIDER))
+        static_cast<kelSlider*>(slider)->setOwner(nullptr);
     if (environment.mainMenu)
         screens[kScreenMainMenu] = environment.mainMenu;
     if (environment.missionSummary)
@@ -120,7 +126,7 @@ void kelApplication::hideModeScreens()
     }
 }
 
-void kelApplication::showHighScoreRows()
+void kelApplication::refreshHighScoreTable()
 {
     kelHScoreTable* table = environment.highScoreTable;
     if (!table)

@@ -14,6 +14,17 @@ namespace kel {
 
 class xuiControl;
 
+// Dim kinds: how a dialog's dim control is drawn while the dialog fades.
+enum kelDimKind : int32_t {
+    kDimNone = 1,               // no dim control during the fade
+    kDimHalfFading = 2,         // alpha x 128
+    kDimThreeQuarterFading = 3, // alpha x 191
+    kDimHalf = 4,               // 128
+    kDimThreeQuarter = 5,       // 191
+    kDimOwnAlphaFading = 8,     // alpha x the dim control's own alpha
+    kDimOwnAlpha = 9,           // the dim control's own alpha
+};
+
 enum kelFadeDirection : int32_t {
     kFadeTowardsVisible = 1,
     kFadeTowardsHidden = 2,

@@ -4,6 +4,8 @@
 #include "app/kelTrace.h"
 #include "platform/Exception.h"
 #include "platform/gfLibrary.h"
+#include "xui/game/kelAllButton.h"
+#include "xui/game/kelTypeIds.h"
 #include "xui/xuiControl.h"
 #include "xui/xuiMusicPlayer.h"
 #include "xui/xuiNodeSearch.h"
@@ -23,6 +25,24 @@ int32_t kindArgument(const AutomationCommandLine& line)
     if (kind <= 0)
         throw AutomationError("nodes takes a kind id above 0");
     return kind;
+}
+
+// The node of that id, else the first game button that reports that value and is shown: of two
+// buttons with one value (a locked stand-in and the real one) the one on screen is meant.
+const xuiNode* findNamed(xuiNode& root, const std::string& name)
+{
+    if (const xuiNode* node = findNodeById(&root, name))
+        return node;
+    const xuiNode* hidden = nullptr;
+    for (xuiNode* node : findAllNodes(&root, KEL_TYPE_ALLBUTTON)) {
+        if (static_cast<kelAllButton*>(node)->value() != name)
+            continue;
+        if (node->hasFlags(XUI_FLAG_RENDER))
+            return node;
+        if (!hidden)
+            hidden = node;
+    }
+    return hidden;
 }
 
 } // namespace
@@ -48,7 +68,7 @@ kelHeadlessSession::kelHeadlessSession(kelApplication& application, const kelLau
     console_->addCommand("find", [this](const AutomationCommandLine& line, std::ostream& out) {
         if (line.arguments.empty())
             throw AutomationError("find needs a name");
-        const xuiNode* node = findNodeById(&application_.rootDocument, line.arguments[0]);
+        const xuiNode* node = findNamed(application_.rootDocument, line.arguments[0]);
         out << (node ? nodeLine(*node) : std::string("none")) << '\n';
     });
     console_->addCommand("play", [this](const AutomationCommandLine& line, std::ostream&) {

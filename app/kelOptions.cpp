@@ -6,8 +6,6 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/numberReaders.h"
 #include "platform/sglPath.h"
-#include "xui/game/kelSlider.h"
-#include "xui/xuiCheckbox.h"
 #include "xui/xuiDocument.h"
 #include "xui/xuiLabel.h"
 #include "xui/xuiNodeSearch.h"
@@ -67,44 +65,6 @@ bool fileExists(const std::string& path)
 {
     std::error_code error;
     return std::filesystem::exists(path, error);
-}
-
-xuiCheckbox* checkbox(xuiNode* overlay, const char* id)
-{
-    return dynamic_cast<xuiCheckbox*>(findNodeById(overlay, id, XUI_TYPE_CHECKBOX));
-}
-
-xuiSlider* slider(xuiNode* overlay, const char* id)
-{
-    return xuiSlider::cast(findNodeById(overlay, id, XUI_TYPE_SLIDER));
-}
-
-void fillCheckbox(xuiNode* overlay, const char* id, bool ticked)
-{
-    if (xuiCheckbox* box = checkbox(overlay, id))
-        box->setState(ticked ? xuiCheckbox::STATE_ON : xuiCheckbox::STATE_OFF);
-}
-
-void fillSlider(xuiNode* overlay, const char* id, int32_t value, kelOwner* owner)
-{
-    xuiSlider* control = slider(overlay, id);
-    if (!control)
-        return;
-    if (auto* gameSlider = dynamic_cast<kelSlider*>(control))
-        gameSlider->setOwner(owner);
-    control->setValue(value);
-}
-
-void readCheckbox(xuiNode* overlay, const char* id, bool& out)
-{
-    if (const xuiCheckbox* box = checkbox(overlay, id))
-        out = box->isChecked();
-}
-
-void readSlider(xuiNode* overlay, const char* id, int32_t& out)
-{
-    if (const xuiSlider* control = slider(overlay, id))
-        out = control->value();
 }
 
 } // namespace
@@ -189,28 +149,6 @@ void kelOptions::applyChoices(const kelOptionChoices& chosen, const std::functio
     }
     hardwareAcceleration = chosen.hardwareAcceleration;
     saveOptions();
-}
-
-void fillOptionsDialog(xuiNode* overlay, const kelOptionChoices& shown, kelOwner* owner)
-{
-    fillSlider(overlay, "slidermusic", shown.musicVolume, owner);
-    fillSlider(overlay, "slidersound", shown.soundVolume, owner);
-    fillCheckbox(overlay, "checkboxrelaxed", shown.relaxedMode);
-    fillCheckbox(overlay, "checkboxhints", shown.unlimitedHints);
-    fillCheckbox(overlay, "checkboxfullscreen", shown.fullScreen);
-    fillCheckbox(overlay, "checkboxacceleration", shown.hardwareAcceleration);
-}
-
-kelOptionChoices readOptionsDialog(xuiNode* overlay, const kelOptionChoices& current)
-{
-    kelOptionChoices chosen = current;
-    readSlider(overlay, "slidermusic", chosen.musicVolume);
-    readSlider(overlay, "slidersound", chosen.soundVolume);
-    readCheckbox(overlay, "checkboxrelaxed", chosen.relaxedMode);
-    readCheckbox(overlay, "checkboxhints", chosen.unlimitedHints);
-    readCheckbox(overlay, "checkboxfullscreen", chosen.fullScreen);
-    readCheckbox(overlay, "checkboxacceleration", chosen.hardwareAcceleration);
-    return chosen;
 }
 
 } // namespace kel

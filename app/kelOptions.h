@@ -9,8 +9,6 @@
 namespace kel {
 
 class AudioMixer;
-class kelOwner;
-class xuiNode;
 
 inline constexpr const char* kWindowTitle = "Quillmoor";
 inline constexpr const char* kDefaultDistributorName = "Kelworks Games";
@@ -72,12 +70,5 @@ public:
 private:
     std::string userFolder_;
 };
-
-// The controls of an options dialog, found by id in its overlay: the sliders "slidermusic" and
-// "slidersound", the check boxes "checkboxrelaxed", "checkboxhints", "checkboxfullscreen" and
-// "checkboxacceleration". A control that is missing is skipped (reading keeps current's value).
-// The sliders get owner, so moving them changes the volume at once.
-void fillOptionsDialog(xuiNode* overlay, const kelOptionChoices& shown, kelOwner* owner);
-kelOptionChoices readOptionsDialog(xuiNode* overlay, const kelOptionChoices& current);
 
 } // namespace kel

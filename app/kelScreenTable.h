@@ -42,6 +42,7 @@ enum kelScreenId : int32_t {
     kScreenSpotDifference = 9,
     kScreenPlaceGame = 12,
     kScreenNothing = 15,
+    kScreenMatchThree = 18,
     kScreenFinalJigsaw = 22,
     kScreenMissionSummary = 23,
     kScreenFinalSilhouette = 24,

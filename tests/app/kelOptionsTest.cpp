@@ -2,9 +2,6 @@
 #include "game/kelXMLExtension.h"
 #include "platform/Exception.h"
 #include "platform/audio/AudioMixer.h"
-#include "xui/game/kelOwner.h"
-#include "xui/game/kelSlider.h"
-#include "xui/xuiCheckbox.h"
 #include "xui/xuiDocument.h"
 #include "xui/xuiNodeSearch.h"
 #include "xui/xuiXMLParser.h"
@@ -165,35 +162,6 @@ TEST(kelOptionsVolumeTest, RestoringPutsTheStoredVolumesBackInTheMixer)
     options.restoreVolumes(mixer);
     EXPECT_EQ(mixer.globalVolume(kAudioGroupStreams), 30);
     EXPECT_EQ(mixer.globalVolume(kAudioGroupSamples), 40);
-}
-
-class RecordingOwner : public kelOwner {};
-
-TEST_F(kelOptionsTest, TheDialogControlsAreFilledAndRead)
-{
-    write(path_, "<xui><container id=\"overlay\">"
-                 "<vnr:slider id=\"slidermusic\" min=\"0\" max=\"100\"/><slider id=\"slidersound\" min=\"0\" max=\"100\"/>"
-                 "<checkbox id=\"checkboxrelaxed\"/><checkbox id=\"checkboxhints\"/>"
-                 "<checkbox id=\"checkboxfullscreen\"/></container></xui>");
-    xuiXMLParser parser;
-    registerGameExtensions(parser);
-    const std::unique_ptr<xuiDocument> dialog = parser.loadDocument(path_);
-    ASSERT_TRUE(dialog);
-    xuiNode* overlay = findNodeById(dialog.get(), "overlay");
-    RecordingOwner owner;
-    fillOptionsDialog(overlay, {35, 45, true, false, true, true}, &owner);
-    auto* music = dynamic_cast<kelSlider*>(findNodeById(overlay, "slidermusic"));
-    ASSERT_NE(music, nullptr);
-    EXPECT_EQ(music->value(), 35);
-    EXPECT_EQ(music->owner(), &owner);
-    EXPECT_TRUE(dynamic_cast<xuiCheckbox*>(findNodeById(overlay, "checkboxrelaxed"))->isChecked());
-    EXPECT_FALSE(dynamic_cast<xuiCheckbox*>(findNodeById(overlay, "checkboxhints"))->isChecked());
-
-    music->setValue(70);
-    dynamic_cast<xuiCheckbox*>(findNodeById(overlay, "checkboxhints"))->setChecked(true);
-    dynamic_cast<xuiCheckbox*>(findNodeById(overlay, "checkboxfullscreen"))->setChecked(false);
-    // The acceleration box is missing: its value stays as it was.
-    EXPECT_EQ(readOptionsDialog(overlay, {0, 0, false, false, false, true}), (kelOptionChoices{70, 45, true, true, false, true}));
 }
 
 } // namespace

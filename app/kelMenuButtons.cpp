@@ -1,0 +1,455 @@
+// Sections: the table; players; games; options; high scores; instruction pages; the game menu.
+#include "kelMenuButtons.h"
+
+#include "app/kelApplication.h"
+#include "game/kelHScoreTable.h"
+#include "game/kelPlayerProfile.h"
+#include "xui/game/kelListBox.h"
+#include "xui/xuiCheckbox.h"
+#include "xui/xuiDialog.h"
+#include "xui/xuiNodeSearch.h"
+
+#include <charconv>
+#include <string>
+
+namespace kel {
+
+namespace {
+
+constexpr std::string_view kMainOptions = "mainOptionsDlg";
+constexpr std::string_view kGameOptions = "inGameOptionsDlg";
+constexpr std::string_view kHighScores = "highScoreDlg";
+constexpr std::string_view kGameMenu = "menuDialog";
+constexpr std::string_view kLeaveGame = "leaveGameDlg";
+constexpr float kLeaveQuestionDelay = 0.1f;
+
+// The instruction pages are "mainOverlayDlg" + n; each names its buttons after its number.
+constexpr std::string_view kPageDialog = "mainOverlayDlg";
+constexpr int kPageCount = 4;
+struct kelPageButton {
+    std::string_view prefix;
+    int step; // 0: closes the page
+};
+constexpr kelPageButton kPageButtons[] = {
+    {"nextInstructionsBtn", 1},
+    {"prevInstructionsBtn", -1},
+    {"mainOverlayDoneBtn", 0},
+};
+
+std::string pageId(int page)
+{
+    return std::string(kPageDialog) + std::to_string(page);
+}
+
+// The page number at the end of a button's name; 0 when there is none in 1..kPageCount.
+int pageNumber(std::string_view digits)
+{
+    int page = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), page);
+    const bool whole = error == std::errc() && end == digits.data() + digits.size();
+    return whole && page >= 1 && page <= kPageCount ? page : 0;
+}
+
+} // namespace
+
+kelMenuButtons::kelMenuButtons(kelApplication& application)
+    : app_(application), players_(application), games_(application)
+{
+}
+
+// ---- The table ----
+
+const kelMenuButtons::Entry* kelMenuButtons::find(std::string_view name)
+{
+    using M = kelMenuButtons;
+    static constexpr Entry kTable[] = {
+        {"newPlayerOkBtn", &M::newPlayerOk},
+        {"newPlayerCancelBtn", &M::newPlayerCancel},
+        {"createPlayerBtn", &M::createPlayer},
+        {"selectPlayerBtn", &M::selectPlayer},
+        {"selectPlayerOkBtn", &M::selectPlayerOk},
+        {"selectPlayerCancelBtn", &M::selectPlayerCancel},
+        {"selectPlayerDeleteBtn", &M::selectPlayerDelete},
+        {"deletePlayerYesBtn", &M::deletePlayerYes},
+        {"deletePlayerNoBtn", &M::deletePlayerNo},
+        {"listBoxUpArrow", &M::listUp},
+        {"listBoxDownArrow", &M::listDown},
+        {"adventureBtn", &M::adventure},
+        {"unlimitedBtn", &M::unlimited},
+        {"unlimitedBonusBtn", &M::unlimitedBonus},
+        {"firstTimeRestartGameOkBtn", &M::firstTimeRestartOk},
+        {"restartGameYesBtn", &M::restartGameYes},
+        {"restartGameNoBtn", &M::restartGameNo},
+        {"restartUnlimitedYesBtn", &M::restartUnlimitedYes},
+        {"restartUnlimitedNoBtn", &M::restartUnlimitedNo},
+        {"restartBonusGameYesBtn", &M::restartBonusGameYes},
+        {"restartBonusGameNoBtn", &M::restartBonusGameNo},
+        {"optionsBtn", &M::options},
+        {"optionsOkBtn", &M::optionsOk},
+        {"optionsCancelBtn", &M::optionsCancel},
+        {"menuOptionsBtn", &M::menuOptions},
+        {"inGameOptionsOkBtn", &M::inGameOptionsOk},
+        {"inGameOptionsCancelBtn", &M::inGameOptionsCancel},
+        {"viewHighScoresBtn", &M::viewHighScores},
+        {"highScoreCloseBtn", &M::highScoreClose},
+        {"highScoreArrowUpBtn", &M::highScoreUp},
+        {"highScoreArrowDownBtn", &M::highScoreDown},
+        {"instructionsBtn1", &M::instructions},
+        {"menuResumeGameBtn", &M::menuResume},
+        {"menuMainMenuBtn", &M::menuMainMenu},
+        {"leaveGameYesBtn", &M::leaveGameYes},
+        {"leaveGameNoBtn", &M::leaveGameNo},
+        {"menuNormalModeBtn", &M::normalMode},
+        {"menuPlaceModeBtn", &M::placeMode},
+        {"menuSpotDifferenceModeBtn", &M::spotDifferenceMode},
+    };
+    for (const Entry& entry : kTable) {
+        if (entry.name == name)
+            return &entry;
+    }
+    return nullptr;
+}
+
+bool kelMenuButtons::press(std::string_view name)
+{
+    if (const Entry* entry = find(name)) {
+        (this->*entry->handler)();
+        return true;
+    }
+    return turnPage(name);
+}
+
+// ---- Players ----
+
+void kelMenuButtons::newPlayerOk()
+{
+    if (players_.createPlayer() != kelPlayerDialogs::Created::ToMenu)
+        return;
+    if (optionsAsked_) {
+        optionsAsked_ = false;
+        openMainOptions();
+    } else {
+        games_.startAdventure();
+    }
+}
+
+void kelMenuButtons::newPlayerCancel()
+{
+    optionsAsked_ = false;
+    players_.cancelNewPlayer();
+}
+
+void kelMenuButtons::createPlayer()
+{
+    players_.openNewPlayer(false);
+}
+
+void kelMenuButtons::selectPlayer()
+{
+    players_.openChoice();
+}
+
+void kelMenuButtons::selectPlayerOk()
+{
+    players_.confirmChoice();
+}
+
+void kelMenuButtons::selectPlayerCancel()
+{
+    players_.cancelChoice();
+}
+
+void kelMenuButtons::selectPlayerDelete()
+{
+    players_.askDelete();
+}
+
+void kelMenuButtons::deletePlayerYes()
+{
+    players_.confirmDelete();
+}
+
+void kelMenuButtons::deletePlayerNo()
+{
+    players_.cancelDelete();
+}
+
+void kelMenuButtons::listUp()
+{
+    players_.moveChoice(kelListBox::MOVE_UP);
+}
+
+void kelMenuButtons::listDown()
+{
+    players_.moveChoice(kelListBox::MOVE_DOWN);
+}
+
+// ---- Games ----
+
+// Without a player there is nobody to play: the new player is made first, and plays then.
+void kelMenuButtons::adventure()
+{
+    if (app_.currentProfile())
+        games_.startAdventure();
+    else
+        players_.openNewPlayer(false);
+}
+
+void kelMenuButtons::unlimited()
+{
+    games_.startUnlimited();
+}
+
+void kelMenuButtons::unlimitedBonus()
+{
+    games_.startBonusGame();
+}
+
+void kelMenuButtons::firstTimeRestartOk()
+{
+    app_.closeDialog("firstTimeRestartGameDlg", 0.0f);
+    if (kelPlayerProfile* profile = app_.currentProfile())
+        *profile->flag("isfirsttimerestartgame") = false;
+    app_.refreshMainMenu();
+}
+
+void kelMenuButtons::restartGameYes()
+{
+    app_.closeDialog("restartGameDlg", 0.0f);
+    games_.startAdventure();
+    app_.refreshMainMenu();
+}
+
+void kelMenuButtons::restartGameNo()
+{
+    app_.closeDialog("restartGameDlg");
+    app_.refreshMainMenu();
+}
+
+void kelMenuButtons::restartUnlimitedYes()
+{
+    games_.restartUnlimited();
+}
+
+void kelMenuButtons::restartUnlimitedNo()
+{
+    app_.closeDialog("restartUnlimitedDlg");
+}
+
+void kelMenuButtons::restartBonusGameYes()
+{
+    games_.restartBonusGame();
+}
+
+void kelMenuButtons::restartBonusGameNo()
+{
+    app_.closeDialog("restartUnlimitedBonusGameDlg");
+}
+
+// ---- Options ----
+
+void kelMenuButtons::options()
+{
+    if (app_.currentProfile()) {
+        openMainOptions();
+        return;
+    }
+    optionsAsked_ = true;
+    players_.openNewPlayer(false);
+}
+
+void kelMenuButtons::openMainOptions()
+{
+    app_.fillOptionsDialog(app_.dialog(kMainOptions));
+    app_.openDialog(kMainOptions, kDimOwnAlphaFading);
+}
+
+void kelMenuButtons::optionsOk()
+{
+    if (!app_.dialogOpen(kMainOptions))
+        return;
+    app_.applyOptionsDialog(app_.dialog(kMainOptions));
+    app_.releaseOptionsDialog(app_.dialog(kMainOptions));
+    app_.closeDialog(kMainOptions);
+}
+
+void kelMenuButtons::optionsCancel()
+{
+    if (!app_.dialogOpen(kMainOptions))
+        return;
+    app_.releaseOptionsDialog(app_.dialog(kMainOptions));
+    app_.closeDialog(kMainOptions);
+    app_.restoreVolumes();
+}
+
+// The game menu gives way to the options; closing them returns to the game.
+void kelMenuButtons::menuOptions()
+{
+    if (!app_.dialogOpen(kGameMenu))
+        return;
+    app_.hideDialog(app_.dialog(kGameMenu), 0.0f);
+    app_.fillOptionsDialog(app_.dialog(kGameOptions));
+    app_.showDialog(app_.dialog(kGameOptions), kDimNone, 0.2f);
+}
+
+void kelMenuButtons::inGameOptionsOk()
+{
+    if (!app_.dialogOpen(kGameOptions))
+        return;
+    app_.freezeGame(false);
+    app_.applyOptionsDialog(app_.dialog(kGameOptions));
+    app_.releaseOptionsDialog(app_.dialog(kGameOptions));
+    app_.closeDialog(kGameOptions);
+}
+
+void kelMenuButtons::inGameOptionsCancel()
+{
+    if (!app_.dialogOpen(kGameOptions))
+        return;
+    app_.freezeGame(false);
+    app_.releaseOptionsDialog(app_.dialog(kGameOptions));
+    app_.closeDialog(kGameOptions);
+    app_.restoreVolumes();
+}
+
+// ---- High scores ----
+
+void kelMenuButtons::viewHighScores()
+{
+    app_.refreshHighScoreTable();
+    app_.openDialog(kHighScores, kDimOwnAlphaFading);
+}
+
+void kelMenuButtons::highScoreClose()
+{
+    app_.closeDialog(kHighScores);
+}
+
+void kelMenuButtons::highScoreUp()
+{
+    if (kelHScoreTable* table = app_.environment.highScoreTable)
+        table->scroll(-1);
+}
+
+void kelMenuButtons::highScoreDown()
+{
+    if (kelHScoreTable* table = app_.environment.highScoreTable)
+        table->scroll(1);
+}
+
+// ---- Instruction pages ----
+
+void kelMenuButtons::instructions()
+{
+    app_.openDialog(pageId(1), kDimOwnAlphaFading, 0.0f);
+}
+
+// A page that is not there keeps the reader on the page they are on.
+bool kelMenuButtons::turnPage(std::string_view name)
+{
+    for (const kelPageButton& button : kPageButtons) {
+        if (!name.starts_with(button.prefix))
+            continue;
+        const int page = pageNumber(name.substr(button.prefix.size()));
+        if (page == 0)
+            return false;
+        if (!app_.dialogOpen(pageId(page)))
+            return true;
+        if (button.step == 0) {
+            app_.closeDialog(pageId(page), 0.0f);
+            return true;
+        }
+        const int next = page + button.step;
+        xuiDialog* nextPage = next >= 1 && next <= kPageCount ? app_.dialog(pageId(next)) : nullptr;
+        if (!nextPage)
+            return true;
+        app_.hideDialog(app_.dialog(pageId(page)), 0.0f);
+        app_.showDialog(nextPage, kDimOwnAlpha, 0.0f);
+        return true;
+    }
+    return false;
+}
+
+// ---- The game menu ----
+
+void kelMenuButtons::menuResume()
+{
+    if (!app_.dialogOpen(kGameMenu))
+        return;
+    app_.freezeGame(false);
+    app_.closeDialog(kGameMenu);
+}
+
+// The player may have asked not to be asked again whether to leave; and without the question's
+// dialog there is nobody to ask.
+void kelMenuButtons::menuMainMenu()
+{
+    if (!app_.dialogOpen(kGameMenu))
+        return;
+    app_.hideDialog(app_.dialog(kGameMenu), 0.0f);
+    const kelPlayerProfile* profile = app_.currentProfile();
+    if ((profile && profile->flagValue("isimmediateexit")) || !app_.dialog(kLeaveGame)) {
+        app_.stopSoundEffects();
+        app_.setScreenControls(XUI_FLAGS_LIVE, true);
+        app_.gotoScreen(kScreenMainMenu);
+        return;
+    }
+    app_.fadeDelay = kLeaveQuestionDelay;
+    app_.showDialog(app_.dialog(kLeaveGame), kDimNone, 0.2f);
+}
+
+void kelMenuButtons::leaveGameYes()
+{
+    if (!app_.dialogOpen(kLeaveGame))
+        return;
+    app_.hideDialog(app_.dialog(kLeaveGame), 0.0f);
+    storeLeaveChoice();
+    app_.setScreenControls(XUI_FLAGS_LIVE, true);
+    app_.gotoScreen(kScreenMainMenu);
+}
+
+void kelMenuButtons::leaveGameNo()
+{
+    if (!app_.dialogOpen(kLeaveGame))
+        return;
+    app_.freezeGame(false);
+    app_.closeDialog(kLeaveGame);
+    storeLeaveChoice();
+}
+
+void kelMenuButtons::storeLeaveChoice()
+{
+    xuiDialog* leave = app_.dialog(kLeaveGame);
+    const auto* box = dynamic_cast<xuiCheckbox*>(
+        findNodeById(leave ? leave->getOverlay() : nullptr, "leavegamecheckbox", XUI_TYPE_CHECKBOX));
+    kelPlayerProfile* profile = app_.currentProfile();
+    if (box && profile)
+        *profile->flag("isimmediateexit") = box->isChecked();
+}
+
+void kelMenuButtons::normalMode()
+{
+    choosePlayVariant(0);
+}
+
+void kelMenuButtons::placeMode()
+{
+    choosePlayVariant(1);
+}
+
+void kelMenuButtons::spotDifferenceMode()
+{
+    choosePlayVariant(2);
+}
+
+// Choosing closes the game menu, and the game goes on.
+void kelMenuButtons::choosePlayVariant(int32_t variant)
+{
+    if (!app_.dialogOpen(kGameMenu))
+        return;
+    app_.freezeGame(false);
+    app_.closeDialog(kGameMenu);
+    app_.missionPlayVariant = variant;
+}
+
+} // namespace kel

@@ -1,0 +1,43 @@
+// The screen behind a dialog: while the dialog is up, the current mode's screen neither updates
+// nor takes input, and comes back when the dialog goes.
+#include "kelApplication.h"
+
+#include "xui/xuiDialog.h"
+
+namespace kel {
+
+void kelApplication::setScreenControls(int32_t mask, bool enabled)
+{
+    xuiControl* screen = modeScreen(mode);
+    if (!screen)
+        return;
+    const int32_t flags = screen->flags();
+    screen->setFlags(enabled ? (flags | mask) : (flags & ~mask));
+}
+
+void kelApplication::openDialog(std::string_view id, int32_t dimKind, float seconds)
+{
+    xuiDialog* shown = dialog(id);
+    if (!shown)
+        return;
+    setScreenControls(XUI_FLAGS_LIVE, false);
+    showDialog(shown, dimKind, seconds);
+}
+
+void kelApplication::closeDialog(std::string_view id, float seconds)
+{
+    xuiDialog* shown = dialog(id);
+    if (!shown)
+        return;
+    hideDialog(shown, seconds);
+    setScreenControls(XUI_FLAGS_LIVE, true);
+}
+
+void kelApplication::freezeGame(bool frozen)
+{
+    // No game screen runs an animation of its own yet: the map, the scene, word search and match
+    // three will stop theirs here.
+    (void)frozen;
+}
+
+} // namespace kel

@@ -1,0 +1,581 @@
+// The main menu and its dialogs played through the real program and the demo data: each test
+// talks to a headless game command by command, finding buttons by id or value and clicking their
+// centres, and reads the per-user files it leaves behind.
+#include "ProgramRun.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace kel {
+namespace {
+
+using test::readText;
+using test::TemporaryFolder;
+
+constexpr const char* kHead = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<!-- V1.0.0.0, V1.0.0.0 -->\r\n<xui>\r\n";
+constexpr int kAnswerMilliseconds = 30000;
+constexpr int kRenderFlag = 4;
+
+// A node as the console reports it: its rectangle on the screen and its flags.
+struct Found {
+    bool exists = false;
+    int x = 0, y = 0, w = 0, h = 0, flags = 0;
+
+    bool drawn() const { return exists && (flags & kRenderFlag) != 0; }
+};
+
+Found parseNode(const std::string& line)
+{
+    static const std::regex node("node id=\\S* kind=\\d+ x=(-?\\d+) y=(-?\\d+) w=(\\d+) h=(\\d+) flags=(\\d+)");
+    std::smatch match;
+    if (!std::regex_search(line, match, node))
+        return {};
+    return {true, std::stoi(match[1]), std::stoi(match[2]), std::stoi(match[3]), std::stoi(match[4]),
+            std::stoi(match[5])};
+}
+
+// One headless run of the game, driven a command at a time over its standard input and output.
+class GameSession {
+public:
+    GameSession(const std::filesystem::path& userFolder, const std::filesystem::path& errorFile)
+    {
+        int toGame[2], fromGame[2];
+        if (pipe(toGame) != 0 || pipe(fromGame) != 0)
+            return;
+        const std::string program = std::string(QUILLMOOR_BINARY_DIR) + "/quillmoor";
+        const std::string data = std::string(QUILLMOOR_BINARY_DIR) + "/data";
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(toGame[0], 0);
+            dup2(fromGame[1], 1);
+            const int error = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(error, 2);
+            for (int fd : {toGame[0], toGame[1], fromGame[0], fromGame[1], error})
+                close(fd);
+            execl(program.c_str(), program.c_str(), "--headless", "--trace", "--data", data.c_str(), "--user-dir",
+                  userFolder.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(toGame[0]);
+        close(fromGame[1]);
+        input_ = toGame[1];
+        output_ = fromGame[0];
+    }
+    ~GameSession()
+    {
+        if (pid_ > 0 && !ended_) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        for (int fd : {input_, output_}) {
+            if (fd >= 0)
+                close(fd);
+        }
+    }
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // The lines answered before "ok"; a failed command fails the test.
+    std::vector<std::string> send(const std::string& command)
+    {
+        const std::string line = command + "\n";
+        if (input_ < 0 || write(input_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
+            ADD_FAILURE() << "the game no longer reads commands: " << command;
+            return {};
+        }
+        std::vector<std::string> answer;
+        std::string read;
+        while (readLine(read)) {
+            transcript_ += read + "\n";
+            if (read == "ok")
+                return answer;
+            if (read.starts_with("error:")) {
+                ADD_FAILURE() << command << ": " << read;
+                return answer;
+            }
+            answer.push_back(read);
+        }
+        ADD_FAILURE() << "no answer to " << command << "\n" << transcript_;
+        return answer;
+    }
+
+    // Runs until the main menu has arrived and taken its mode.
+    void reachMenu()
+    {
+        for (int i = 0; i < 60 && !state().starts_with("mode=1 screen=6 dialog= paused=0 fading=0"); ++i)
+            send("wait 1000");
+        ASSERT_TRUE(state().starts_with("mode=1 screen=6")) << transcript_;
+    }
+
+    std::string state()
+    {
+        for (const std::string& line : send("state")) {
+            if (line.starts_with("mode="))
+                return line;
+        }
+        return {};
+    }
+    std::string dialog()
+    {
+        static const std::regex shown("dialog=(\\S*)");
+        std::smatch match;
+        const std::string line = state();
+        return std::regex_search(line, match, shown) ? match[1].str() : std::string("?");
+    }
+    std::string player()
+    {
+        const std::string line = state();
+        const size_t at = line.find(" player=");
+        return at == std::string::npos ? std::string("?") : line.substr(at + 8);
+    }
+
+    Found find(const std::string& name)
+    {
+        for (const std::string& line : send("find " + name)) {
+            if (line.starts_with("node "))
+                return parseNode(line);
+        }
+        return {};
+    }
+    // The pointer arrives with a motion of its own: a button it leaves takes the first motion
+    // as its own, as the many motions of a real pointer would let it.
+    void clickAt(int x, int y)
+    {
+        const std::string at = std::to_string(x) + " " + std::to_string(y);
+        send("move " + at);
+        send("click " + at);
+        send("wait 500");
+    }
+    // Clicks the centre of a node found by id or button value; the fades it starts run out.
+    void click(const std::string& name)
+    {
+        const Found node = find(name);
+        ASSERT_TRUE(node.drawn()) << name << " is not on the screen\n" << transcript_;
+        clickAt(node.x + node.w / 2, node.y + node.h / 2);
+    }
+    // Clicks a row of the player list: row 0 offers a new player, the players follow.
+    void clickRow(int row)
+    {
+        const Found list = find("playerlist");
+        clickAt(list.x + list.w / 2, list.y + 16 + 28 * row);
+    }
+    // Drags a volume slider's knob from one value to another: the knob, 28 pixels wide, travels
+    // the slider's width less its own over the values 0 to 100.
+    void dragKnob(const std::string& slider, int from, int to)
+    {
+        const Found found = find(slider);
+        const auto knobAt = [&](int value) { return std::to_string(found.x + (found.w - 28) * value / 100 + 14); };
+        const std::string y = std::to_string(found.y + found.h / 2);
+        send("drag " + knobAt(from) + " " + y + " " + knobAt(to) + " " + y);
+    }
+    void typeName(const std::string& name)
+    {
+        click("playernamebox");
+        send("type " + name);
+        send("key 13");
+        send("wait 500");
+    }
+    std::vector<Found> nodes(int kind)
+    {
+        std::vector<Found> found;
+        for (const std::string& line : send("nodes " + std::to_string(kind))) {
+            if (line.starts_with("node "))
+                found.push_back(parseNode(line));
+        }
+        return found;
+    }
+
+    // Asks the game to quit and answers its exit status.
+    int quit() { return endWith("quit"); }
+    // Clicks a button that ends the game by itself (its input stays open) and answers its exit
+    // status; -1 when the game did not end.
+    int clickToQuit(const std::string& name)
+    {
+        const Found node = find(name);
+        const std::string at = std::to_string(node.x + node.w / 2) + " " + std::to_string(node.y + node.h / 2);
+        send("move " + at);
+        return endWith("click " + at);
+    }
+
+private:
+    int endWith(const std::string& command)
+    {
+        const std::string line = command + "\n";
+        if (write(input_, line.data(), line.size()) < 0)
+            return -1;
+        std::string rest;
+        while (readLine(rest))
+            transcript_ += rest + "\n";
+        int status = 0;
+        pid_t ended = 0;
+        for (int i = 0; i < 500 && ended == 0; ++i) {
+            ended = waitpid(pid_, &status, WNOHANG);
+            if (ended == 0)
+                usleep(10000);
+        }
+        if (ended == 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, &status, 0);
+            ended_ = true;
+            return -1;
+        }
+        ended_ = true;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+public:
+    const std::string& transcript() const { return transcript_; }
+
+private:
+    bool readLine(std::string& line)
+    {
+        line.clear();
+        for (;;) {
+            const size_t end = buffer_.find('\n');
+            if (end != std::string::npos) {
+                line = buffer_.substr(0, end);
+                buffer_.erase(0, end + 1);
+                return true;
+            }
+            pollfd waiting{output_, POLLIN, 0};
+            if (poll(&waiting, 1, kAnswerMilliseconds) <= 0)
+                return false;
+            char chunk[4096];
+            const ssize_t got = ::read(output_, chunk, sizeof chunk);
+            if (got <= 0)
+                return false;
+            buffer_.append(chunk, static_cast<size_t>(got));
+        }
+    }
+
+    pid_t pid_ = -1;
+    int input_ = -1;
+    int output_ = -1;
+    bool ended_ = false;
+    std::string buffer_;
+    std::string transcript_;
+};
+
+std::string playerLine(const std::string& name, const std::string& file, bool isDefault)
+{
+    return "<vnr:playeronlist file=\"" + file + "\" name=\"" + name + "\" gender=\"generic\" default=\"" +
+           (isDefault ? "true" : "false") + "\"/>\r\n";
+}
+
+std::string profileText(const std::string& name, const std::string& file, const std::string& attributes = "")
+{
+    return std::string(kHead) + "<vnr:playerprofile username=\"" + name + "\" filename=\"" + file +
+           "\" missions=\"1\" mission=\"1\" levels=\"1\" level=\"1\" isfirsttimemap=\"true\" " + attributes +
+           "/>\r\n</xui>\r\n";
+}
+
+std::string highScoreLine(const std::string& name, int score)
+{
+    return "\t<vnr:hscorerow w=\"640\" h=\"28\" name=\"" + name + "\" score=\"" + std::to_string(score) +
+           "\" rank=\"1\" time=\"60.000000\" gamesplayed=\"0\" gender=\"generic\" />\r\n";
+}
+
+class MenuDialogsTest : public ::testing::Test {
+protected:
+    void SetUp() override { std::filesystem::create_directories(user_); }
+
+    void write(const std::string& name, const std::string& text)
+    {
+        std::ofstream(user_ / name, std::ios::binary) << text;
+    }
+    std::unique_ptr<GameSession> start()
+    {
+        auto session = std::make_unique<GameSession>(user_, folder_.path() / "err.txt");
+        session->reachMenu();
+        return session;
+    }
+    std::string errors() const { return readText(folder_.path() / "err.txt"); }
+
+    TemporaryFolder folder_{"menus-e2e"};
+    std::filesystem::path user_ = folder_.path() / "user";
+};
+
+TEST_F(MenuDialogsTest, APlayerWithMarkupInTheNameIsMadeRefusedTwiceAndCurrentAfterARestart)
+{
+    const std::string name = "A&\"B\" <3>'x";
+    {
+        auto game = start();
+        EXPECT_EQ(game->player(), "");
+        game->click("createPlayerBtn");
+        EXPECT_EQ(game->dialog(), "newPlayerDlg");
+        game->click("newPlayerCancelBtn");
+        EXPECT_EQ(game->dialog(), "");
+        game->click("createPlayerBtn");
+        EXPECT_FALSE(game->find("playernamemsg2").drawn());
+
+        game->click("newPlayerOkBtn");
+        EXPECT_EQ(game->dialog(), "newPlayerDlg") << "an empty name keeps the dialog open";
+        EXPECT_TRUE(game->find("playernamemsg2").drawn());
+        EXPECT_FALSE(game->find("playernamemsg1").drawn());
+
+        game->click("malecheck");
+        game->typeName(name);
+        EXPECT_EQ(game->dialog(), "");
+        EXPECT_EQ(game->player(), name);
+        EXPECT_TRUE(game->find("avatar_male").drawn()) << "the portrait chosen";
+        EXPECT_FALSE(game->find("avatar_generic").drawn());
+        EXPECT_TRUE(game->find("selectPlayerBtn").drawn()) << "the menu offers the choice of players now";
+
+        // The same name again, asked for from the player list's first row.
+        game->click("selectPlayerBtn");
+        EXPECT_EQ(game->dialog(), "selectPlayerDlg");
+        game->clickRow(0);
+        EXPECT_EQ(game->dialog(), "newPlayerDlg");
+        game->typeName(name);
+        EXPECT_EQ(game->dialog(), "newPlayerDlg");
+        EXPECT_TRUE(game->find("playernamemsg1").drawn());
+        EXPECT_FALSE(game->find("playernamemsg2").drawn());
+        game->click("newPlayerCancelBtn");
+        EXPECT_EQ(game->dialog(), "selectPlayerDlg") << "back to the list it came from";
+        game->click("selectPlayerCancelBtn");
+        EXPECT_EQ(game->dialog(), "");
+        EXPECT_EQ(game->quit(), 0) << errors();
+    }
+    const std::string list = readText(user_ / "players.mse");
+    EXPECT_NE(list.find("name=\"A&amp;&quot;B&quot; &lt;3&gt;&apos;x\""), std::string::npos) << list;
+    EXPECT_NE(list.find("gender=\"male\" default=\"true\""), std::string::npos) << list;
+
+    auto again = start();
+    EXPECT_EQ(again->player(), name);
+    EXPECT_EQ(again->quit(), 0);
+}
+
+TEST_F(MenuDialogsTest, PlayersAreChosenAndDeletedWithTheirGamesAndScores)
+{
+    const std::string list = playerLine("Ann", "save0.mse", true) + playerLine("Bo", "save1.mse", false) +
+                             playerLine("Cy", "save2.mse", false);
+    write("players.mse", std::string(kHead) + list + "</xui>\r\n");
+    write("save0.mse", profileText("Ann", "save0.mse"));
+    write("save1.mse", profileText("Bo", "save1.mse"));
+    write("save2.mse", profileText("Cy", "save2.mse"));
+    write("highscore.mse", std::string(kHead) + highScoreLine("Cy", 500) + highScoreLine("Ann", 400) + "</xui>\r\n");
+    auto game = start();
+    EXPECT_EQ(game->player(), "Ann");
+
+    game->click("selectPlayerBtn");
+    game->clickRow(2);
+    game->click("selectPlayerOkBtn");
+    EXPECT_EQ(game->dialog(), "");
+    EXPECT_EQ(game->player(), "Bo");
+    EXPECT_NE(readText(user_ / "players.mse").find(playerLine("Bo", "save1.mse", true)), std::string::npos);
+
+    // Another player: Bo stays current.
+    game->click("selectPlayerBtn");
+    game->click("listBoxDownArrow");
+    game->click("selectPlayerDeleteBtn");
+    EXPECT_EQ(game->dialog(), "deleteDlg");
+    game->click("deletePlayerYesBtn");
+    EXPECT_EQ(game->dialog(), "selectPlayerDlg");
+    EXPECT_FALSE(std::filesystem::exists(user_ / "save2.mse"));
+    EXPECT_EQ(readText(user_ / "players.mse").find("Cy"), std::string::npos);
+    EXPECT_EQ(readText(user_ / "highscore.mse").find("Cy"), std::string::npos);
+    EXPECT_EQ(game->player(), "Bo");
+
+    // The current player: nobody is current afterwards.
+    game->clickRow(2);
+    game->click("selectPlayerDeleteBtn");
+    game->click("deletePlayerNoBtn");
+    EXPECT_EQ(game->dialog(), "selectPlayerDlg");
+    EXPECT_TRUE(std::filesystem::exists(user_ / "save1.mse"));
+    game->click("selectPlayerDeleteBtn");
+    game->click("deletePlayerYesBtn");
+    EXPECT_FALSE(std::filesystem::exists(user_ / "save1.mse"));
+    EXPECT_EQ(game->player(), "");
+    game->click("selectPlayerCancelBtn");
+    EXPECT_EQ(game->dialog(), "");
+    EXPECT_EQ(game->quit(), 0) << errors();
+    EXPECT_TRUE(std::filesystem::exists(user_ / "save0.mse"));
+}
+
+TEST_F(MenuDialogsTest, OptionsAskForAPlayerFirstAndAreAppliedAfterARestart)
+{
+    {
+        auto game = start();
+        EXPECT_FALSE(game->find("minimize").drawn()) << "a window to begin with";
+        game->click("optionsBtn");
+        EXPECT_EQ(game->dialog(), "newPlayerDlg");
+        game->typeName("Ann");
+        EXPECT_EQ(game->dialog(), "mainOptionsDlg") << "the options asked for come once the player is made";
+
+        game->dragKnob("slidermusic", 95, 40);
+        game->click("checkboxfullscreen");
+        game->click("optionsOkBtn");
+        EXPECT_EQ(game->dialog(), "");
+        EXPECT_TRUE(game->find("minimize").drawn()) << "full screen at once";
+
+        // Moving a slider and cancelling stores nothing.
+        const std::string stored = readText(user_ / "options.mso");
+        game->click("optionsBtn");
+        EXPECT_EQ(game->dialog(), "mainOptionsDlg");
+        game->dragKnob("slidersound", 75, 0);
+        game->click("optionsCancelBtn");
+        EXPECT_EQ(game->dialog(), "");
+        EXPECT_EQ(readText(user_ / "options.mso"), stored);
+        EXPECT_EQ(game->quit(), 0) << errors();
+    }
+    const std::string options = readText(user_ / "options.mso");
+    std::smatch music;
+    ASSERT_TRUE(std::regex_search(options, music, std::regex("id=\"soundmusic\" caption=\"(\\d+)\""))) << options;
+    EXPECT_NEAR(std::stoi(music[1]), 40, 2);
+    EXPECT_NE(options.find("id=\"soundvolume\" caption=\"75\""), std::string::npos) << options;
+    EXPECT_NE(options.find("id=\"fullscreen\" caption=\"true\""), std::string::npos) << options;
+
+    auto again = start();
+    EXPECT_TRUE(again->find("minimize").drawn()) << "full screen after the restart";
+    EXPECT_EQ(again->player(), "Ann");
+    EXPECT_EQ(again->quit(), 0);
+}
+
+TEST_F(MenuDialogsTest, TheHighScoreTableShowsTenRowsAtATimeAndScrolls)
+{
+    std::string rows;
+    for (int i = 0; i < 12; ++i)
+        rows += highScoreLine("Player" + std::to_string(i), 1200 - i * 100);
+    write("highscore.mse", std::string(kHead) + rows + "</xui>\r\n");
+    auto game = start();
+    game->click("viewHighScoresBtn");
+    EXPECT_EQ(game->dialog(), "highScoreDlg");
+    std::vector<Found> shown = game->nodes(160);
+    ASSERT_EQ(shown.size(), 12u);
+    EXPECT_TRUE(shown[0].drawn());
+    EXPECT_TRUE(shown[9].drawn());
+    EXPECT_FALSE(shown[10].drawn());
+
+    game->click("highScoreArrowDownBtn");
+    shown = game->nodes(160);
+    EXPECT_FALSE(shown[0].drawn());
+    EXPECT_TRUE(shown[10].drawn());
+    EXPECT_EQ(shown[1].y, game->find("highscoretable").y) << "the second row at the top";
+    game->click("highScoreArrowUpBtn");
+    EXPECT_TRUE(game->nodes(160)[0].drawn());
+
+    game->click("highScoreCloseBtn");
+    EXPECT_EQ(game->dialog(), "");
+    EXPECT_EQ(game->quit(), 0) << errors();
+}
+
+TEST_F(MenuDialogsTest, EveryDialogOfTheMenuOpensAndCloses)
+{
+    // Bo has finished a case and both endless games, and has been asked about none of it.
+    const std::string finished = "isgamerestarted=\"true\" isfirsttimerestartgame=\"true\" "
+                                 "isunlimitedsafunlocked=\"true\" isunlimitedbonusunlocked=\"true\" "
+                                 "isunlimitedsafrestarted=\"true\" isunlimitedbonusrestarted=\"true\"";
+    write("players.mse", std::string(kHead) + playerLine("Ann", "save0.mse", true) +
+                             playerLine("Bo", "save1.mse", false) + "</xui>\r\n");
+    write("save0.mse", profileText("Ann", "save0.mse"));
+    write("save1.mse", profileText("Bo", "save1.mse", finished));
+    auto game = start();
+
+    struct Step {
+        const char* button;
+        const char* dialog; // shown afterwards
+    };
+    const Step steps[] = {
+        {"instructionsBtn1", "mainOverlayDlg1"},
+        {"nextInstructionsBtn1", "mainOverlayDlg2"},
+        {"nextInstructionsBtn2", "mainOverlayDlg3"},
+        {"prevInstructionsBtn3", "mainOverlayDlg2"},
+        {"mainOverlayDoneBtn2", ""},
+        {"viewHighScoresBtn", "highScoreDlg"},
+        {"highScoreCloseBtn", ""},
+        {"optionsBtn", "mainOptionsDlg"},
+        {"optionsCancelBtn", ""},
+        {"selectPlayerBtn", "selectPlayerDlg"},
+        {"selectPlayerDeleteBtn", "deleteDlg"},
+        {"deletePlayerNoBtn", "selectPlayerDlg"},
+        {"listBoxDownArrow", "selectPlayerDlg"},
+        {"selectPlayerOkBtn", ""},
+        {"adventureBtn", "restartGameDlg"},
+        {"restartGameNoBtn", ""},
+        {"unlimitedBtn", "restartUnlimitedDlg"},
+        {"restartUnlimitedNoBtn", ""},
+        {"unlimitedBtn", "restartUnlimitedDlg"},
+        {"restartUnlimitedYesBtn", ""},
+        {"unlimitedBonusBtn", "restartUnlimitedBonusGameDlg"},
+        {"restartBonusGameNoBtn", ""},
+        {"unlimitedBonusBtn", "restartUnlimitedBonusGameDlg"},
+        {"restartBonusGameYesBtn", ""},
+        // Asked once: the adventure now goes on as far as its screens go, and the menu stays.
+        {"adventureBtn", ""},
+    };
+    for (const Step& step : steps) {
+        game->click(step.button);
+        EXPECT_EQ(game->dialog(), step.dialog) << "after " << step.button;
+    }
+    EXPECT_TRUE(game->state().starts_with("mode=1 screen=6 dialog= paused=0 fading=0 player=Bo"))
+        << game->transcript();
+    EXPECT_EQ(game->clickToQuit("quitBtn"), 0) << errors();
+    EXPECT_NE(readText(user_ / "save1.mse").find("isfirsttimerestartgame=\"false\""), std::string::npos)
+        << "the quit button saves the player's game";
+}
+
+TEST_F(MenuDialogsTest, AFinishedCaseIsAnnouncedOnArrivalAndAcknowledged)
+{
+    write("players.mse", std::string(kHead) + playerLine("Ann", "save0.mse", true) + "</xui>\r\n");
+    write("save0.mse", profileText("Ann", "save0.mse", "isgamerestarted=\"true\" isfirsttimerestartgame=\"true\""));
+    GameSession game(user_, folder_.path() / "err.txt");
+    for (int i = 0; i < 60 && game.dialog() != "firstTimeRestartGameDlg"; ++i)
+        game.send("wait 1000");
+    ASSERT_EQ(game.dialog(), "firstTimeRestartGameDlg") << game.transcript();
+    game.send("wait 1000");
+    game.click("firstTimeRestartGameOkBtn");
+    EXPECT_EQ(game.dialog(), "");
+    game.click("adventureBtn");
+    EXPECT_EQ(game.dialog(), "") << "acknowledged: the new case starts without a second question";
+    EXPECT_EQ(game.quit(), 0) << errors();
+}
+
+TEST_F(MenuDialogsTest, UnreadablePlayerFilesAreKeptAsideAndTheMenuWorksWithout)
+{
+    const std::string garbage = std::string(kHead) + "<vnr:playerprofile username=\"Ann";
+    write("players.mse", std::string(kHead) + playerLine("Ann", "save0.mse", true) + "</xui>\r\n");
+    write("save0.mse", garbage);
+    write("options.mso", "<xui><label id=\"soundmusic\" caption=\"1");
+    write("highscore.mse", "\x01\x02 not a document");
+    auto game = start();
+    EXPECT_EQ(game->player(), "");
+    game->click("viewHighScoresBtn");
+    EXPECT_EQ(game->nodes(160).size(), 8u) << "the game's own table instead";
+    game->click("highScoreCloseBtn");
+    // A new player takes the next free file, not the unreadable one's.
+    game->click("selectPlayerBtn");
+    game->clickRow(0);
+    game->typeName("Bo");
+    EXPECT_EQ(game->dialog(), "selectPlayerDlg");
+    game->click("selectPlayerOkBtn");
+    EXPECT_EQ(game->player(), "Bo");
+    EXPECT_EQ(game->quit(), 0) << errors();
+    EXPECT_EQ(readText(user_ / "save0.mse.bad"), garbage);
+    EXPECT_EQ(readText(user_ / "options.mso.bad"), "<xui><label id=\"soundmusic\" caption=\"1");
+    EXPECT_EQ(readText(user_ / "highscore.mse.bad"), "\x01\x02 not a document");
+    EXPECT_TRUE(std::filesystem::exists(user_ / "save1.mse"));
+    EXPECT_NE(errors().find("save0.mse"), std::string::npos) << errors();
+}
+
+TEST_F(MenuDialogsTest, QuittingWhileAScreenFadesEndsCleanly)
+{
+    GameSession game(user_, folder_.path() / "err.txt");
+    game.send("wait 10000");
+    EXPECT_NE(game.state().find("fading=1"), std::string::npos) << game.transcript();
+    EXPECT_EQ(game.quit(), 0) << errors();
+}
+
+} // namespace
+} // namespace kel
