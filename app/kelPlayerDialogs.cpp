@@ -35,16 +35,6 @@ void report(const Exception& error)
     std::fprintf(stderr, "%s\n", error.text().c_str());
 }
 
-void setShown(xuiNode* node, bool shown)
-{
-    if (!node)
-        return;
-    if (shown)
-        node->show();
-    else
-        node->hide();
-}
-
 // A new profile's count of bonus levels, as long as no match-three game names its own.
 int32_t bonusGameLevels()
 {

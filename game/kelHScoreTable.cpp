@@ -27,10 +27,7 @@ void setArrow(xuiButton* arrow, bool shown, bool enabled)
 {
     if (!arrow)
         return;
-    if (shown)
-        arrow->show();
-    else
-        arrow->hide();
+    arrow->setShown(shown);
     arrow->setState(enabled ? xuiButton::STATE_NORMAL : xuiButton::STATE_DISABLED);
 }
 

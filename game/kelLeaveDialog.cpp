@@ -1,7 +1,8 @@
 #include "kelLeaveDialog.h"
 
-#include "platform/gfLibrary.h"
 #include "xui/game/kelKinds.h"
+#include "xui/game/kelPointerHover.h"
+#include "xui/xuiContainer.h"
 #include "xui/xuiButton.h"
 #include "xui/xuiFrame.h"
 #include "xui/xuiSFX.h"
@@ -19,27 +20,6 @@ void invalidateControl(xuiNode* node)
 {
     if (xuiControl* control = xuiControl::cast(node))
         control->invalidate();
-}
-
-// The buttons take the look the pointer calls for at once, not at its next move; a disabled
-// button keeps its look. Their rectangles are relative to the panel, the pointer's to the screen.
-void hoverButtonsUnderPointer(xuiNode* panel)
-{
-    xuiContainer* container = xuiContainer::cast(panel);
-    if (!container)
-        return;
-    int mouseX = 0;
-    int mouseY = 0;
-    gfSDLGetMouseState(&mouseX, &mouseY);
-    const xuiRect& origin = container->storedRect();
-    for (int i = 0; i < container->childCount(); ++i) {
-        xuiButton* button = xuiButton::cast(container->childAt(i));
-        if (!button || button->state() == xuiButton::STATE_DISABLED)
-            continue;
-        const xuiRect r = button->storedRect().translated(origin.x, origin.y);
-        const bool inside = mouseX >= r.x && mouseX <= r.right() && mouseY >= r.y && mouseY <= r.bottom();
-        button->setState(inside ? xuiButton::STATE_HOVER : xuiButton::STATE_NORMAL);
-    }
 }
 
 } // namespace
@@ -79,7 +59,8 @@ void kelLeaveDialog::onOpen()
     if (overlay_) {
         overlay_->show();
         invalidateControl(overlay_);
-        hoverButtonsUnderPointer(overlay_);
+        if (xuiContainer* panel = xuiContainer::cast(overlay_))
+            hoverPanelButtons(*panel);
     }
     playControlSound(openSound_);
     openState_ = OPEN;
@@ -114,8 +95,10 @@ void kelLeaveDialog::releaseUnderlay()
         return;
     underlay_->show();
     invalidateControl(underlay_);
-    if (overlay_)
-        hoverButtonsUnderPointer(underlay_);
+    // Buttons nested anywhere in the underlay, so none keeps a hover look the pointer has left.
+    xuiContainer* frozen = xuiContainer::cast(underlay_);
+    if (overlay_ && frozen)
+        hoverButtonsBelow(*frozen);
 }
 
 // ---- Self-timed pop-up ----------------------------------------------------------------------

@@ -103,7 +103,9 @@ void kelMainMenu::setWelcome(const std::string& name)
 {
     if (!playerName_)
         return;
-    playerName_->setCaption(firstCharacters(safeFormat(welcomeFormat_, {name}), kWelcomeLength));
+    // Without a player there is no one to greet: "Welcome, !" would be a greeting to nobody.
+    playerName_->setCaption(name.empty() ? std::string()
+                                         : firstCharacters(safeFormat(welcomeFormat_, {name}), kWelcomeLength));
     playerName_->invalidate();
     playerName_->setFlags(playerName_->flags() | XUI_FLAG_UPDATE | XUI_FLAG_RENDER);
 }

@@ -35,16 +35,6 @@ constexpr const kelMenuMode* kModes[] = {&kSeekAndFind, &kBonusGame};
 // A game that has been started clears all three.
 constexpr const char* kNotStartedFlags[] = {"isfirsttimemap", "isgamerestarted", "isfirsttimerestartgame"};
 
-void setShown(xuiNode* node, bool shown)
-{
-    if (!node)
-        return;
-    if (shown)
-        node->show();
-    else
-        node->hide();
-}
-
 // A fader is switched with its picture. Its label is shown only by the fader itself, when the
 // pointer comes near, so showing leaves the label alone.
 void setEntryShown(kelImageFader* fader, bool shown)

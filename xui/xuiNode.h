@@ -50,6 +50,7 @@ public:
     void setFlags(int32_t flags);
     void show() { setFlags(flags_ | XUI_FLAGS_SHOWN); }
     void hide() { setFlags(flags_ & ~XUI_FLAGS_SHOWN); }
+    void setShown(bool shown) { shown ? show() : hide(); }
     void freeze() { setFlags(flags_ & ~XUI_FLAGS_LIVE); }
 
     const std::string& id() const { return id_; }
@@ -88,5 +89,12 @@ void retireNode(xuiNode* node);
 // Called by the application at the end of each frame, outside every walk.
 std::size_t releaseRetiredNodes();
 std::size_t retiredNodeCount();
+
+// Shows or hides a node that may be missing.
+inline void setShown(xuiNode* node, bool shown)
+{
+    if (node)
+        node->setShown(shown);
+}
 
 } // namespace kel

@@ -19,6 +19,9 @@ const char* const kDialogDocument = R"(
   <container id="screen" x="0" y="0" w="1024" h="768">
     <container id="game" x="0" y="0" w="1024" h="768">
       <button id="gameBtn" x="100" y="100" w="50" h="20"/>
+      <container id="menu" x="300" y="400" w="300" h="100">
+        <button id="nestedBtn" x="10" y="10" w="50" h="20"/>
+      </container>
     </container>
     <frame id="dim" x="0" y="0" w="1024" h="768"/>
     <container id="panel" x="200" y="150" w="400" h="300">
@@ -140,6 +143,25 @@ TEST_F(kelLeaveDialogTest, ClosingBringsTheScreenBackWithItsHoverStates)
     EXPECT_TRUE(dialog->hasFlags(XUI_FLAG_RENDER)) << "only the update goes";
     EXPECT_EQ(heard, (std::vector<std::string>{"openSfx", "openSfx", "closeSfx"}));
     EXPECT_EQ(dialog->openState(), kelLeaveDialog::CLOSED);
+}
+
+TEST_F(kelLeaveDialogTest, ClosingGivesButtonsNestedInTheScreenTheLookThePointerCallsFor)
+{
+    // Where the pointer rests when the dialog closes, and the look of the nested button then; a
+    // look left over from before the dialog must not stay (it would swallow the next move).
+    const struct {
+        int x, y;
+        xuiButton::State expected;
+    } cases[] = {{335, 420, xuiButton::STATE_HOVER}, {360, 430, xuiButton::STATE_HOVER}, {361, 420, xuiButton::STATE_NORMAL},
+                 {35, 20, xuiButton::STATE_NORMAL}};
+    for (const auto& c : cases) {
+        button("nestedBtn")->setState(c.expected == xuiButton::STATE_HOVER ? xuiButton::STATE_NORMAL
+                                                                             : xuiButton::STATE_HOVER);
+        dialog->onOpen();
+        pointer.moveTo(c.x, c.y);
+        dialog->onReady();
+        EXPECT_EQ(button("nestedBtn")->state(), c.expected) << c.x << "," << c.y;
+    }
 }
 
 TEST_F(kelLeaveDialogTest, GoesFromNeverOpenedToOpenToClosedAndBack)

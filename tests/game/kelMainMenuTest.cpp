@@ -123,6 +123,9 @@ TEST_F(kelMainMenuTest, TheWelcomeLineFillsTheFormatWithTheNameAndShowsTheLabel)
 
     menu->setWelcome("100%s %n %d");
     EXPECT_EQ(label->caption(), "Welcome, 100%s %n %d!") << "the name is text, never a format";
+
+    menu->setWelcome("");
+    EXPECT_EQ(label->caption(), "") << "no one to greet";
 }
 
 TEST(kelMainMenuWelcomeTest, TheLineIsCutToItsLengthOnACharacterBoundary)
@@ -373,7 +376,7 @@ TEST_F(kelMainMenuRefreshTest, WithoutAPlayerEverythingShowsLocked)
     for (const int32_t before : {XUI_FLAG_TRAVERSE, XUI_FLAGS_DEFAULT}) {
         setAll(before, xuiButton::STATE_PRESSED);
         refreshMainMenuPlayer(*menu, nullptr);
-        EXPECT_EQ(xuiLabel::cast(node("welcome"))->caption(), "Welcome, !");
+        EXPECT_EQ(xuiLabel::cast(node("welcome"))->caption(), "");
         expectLooks("--SHSHDHSSHD--", before);
         EXPECT_EQ(menu->button(M::BUTTON_UNLIMITED)->state(), xuiButton::STATE_PRESSED);
     }

@@ -1,8 +1,8 @@
 #include "kelAllButton.h"
 
 #include "kelKinds.h"
+#include "kelPointerHover.h"
 
-#include "platform/gfLibrary.h"
 #include "xui/xuiContainer.h"
 #include "xui/xuiCursor.h"
 #include "xui/xuiValueSyntax.h"
@@ -86,7 +86,7 @@ void kelAllButton::onClick()
     if (overlay_) {
         overlay_->show();
         if (xuiContainer* overlay = xuiContainer::cast(overlay_))
-            hoverOverlayButtons(*overlay);
+            hoverPanelButtons(*overlay);
     }
     if (overlay2_)
         overlay2_->show();
@@ -102,25 +102,6 @@ void kelAllButton::switchUnderlay()
         underlay_->freeze();
     else
         underlay_->hide();
-}
-
-void kelAllButton::hoverOverlayButtons(xuiContainer& overlay)
-{
-    int mouseX = 0;
-    int mouseY = 0;
-    gfSDLGetMouseState(&mouseX, &mouseY);
-    const xuiRect& origin = overlay.storedRect();
-    for (int i = 0; i < overlay.childCount(); ++i) {
-        xuiButton* button = xuiButton::cast(overlay.childAt(i));
-        // A disabled button keeps its look: hovering must not bring it back to life.
-        if (!button || button->state() == STATE_DISABLED)
-            continue;
-        const xuiRect& r = button->storedRect();
-        const int64_t left = int64_t{r.x} + origin.x;
-        const int64_t top = int64_t{r.y} + origin.y;
-        const bool inside = mouseX >= left && mouseX <= left + r.w && mouseY >= top && mouseY <= top + r.h;
-        button->setState(inside ? STATE_HOVER : STATE_NORMAL);
-    }
 }
 
 // ---- Reading --------------------------------------------------------------------------------

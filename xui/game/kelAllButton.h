@@ -49,7 +49,6 @@ private:
     void runFade(float dt);
     void switchUnderlay();
     // The overlay's buttons take the look the pointer calls for at once, not at its next move.
-    void hoverOverlayButtons(xuiContainer& overlay);
 
     kelOwner* owner_ = nullptr;
     xuiNode* underlay_ = nullptr;
