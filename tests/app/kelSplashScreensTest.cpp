@@ -34,6 +34,12 @@ Node* add(xuiNode* parent, const std::string& id, xuiRect rect = {0, 0, 10, 10})
     return node;
 }
 
+// Released splash documents are retired, as during a frame; each test ends its frame.
+class kelSplashScreensTest : public ::testing::Test {
+protected:
+    void TearDown() override { releaseRetiredNodes(); }
+};
+
 // The three splash pictures and a "titles" holding `titles` title containers, each with its
 // overlay and moving pictures, among other children that are no containers.
 std::unique_ptr<xuiDocument> splashDocument(int titles)
@@ -56,7 +62,7 @@ std::unique_ptr<xuiDocument> splashDocument(int titles)
     return document;
 }
 
-TEST(kelSplashScreensTest, ThePublisherAndDistributorPicturesAreCentred)
+TEST_F(kelSplashScreensTest, ThePublisherAndDistributorPicturesAreCentred)
 {
     kelSplashScreens splash;
     splash.adopt(splashDocument(1));
@@ -65,7 +71,7 @@ TEST(kelSplashScreensTest, ThePublisherAndDistributorPicturesAreCentred)
     EXPECT_EQ(splash.screen(kScreenMaker)->getRect(false), (xuiRect{0, 0, 1024, 768}));
 }
 
-TEST(kelSplashScreensTest, TheTitleIsOneOfTheContainersOfTitlesWithItsOwnPictures)
+TEST_F(kelSplashScreensTest, TheTitleIsOneOfTheContainersOfTitlesWithItsOwnPictures)
 {
     for (uint32_t seed = 0; seed < 20; ++seed) {
         crtSrand(seed);
@@ -85,7 +91,7 @@ TEST(kelSplashScreensTest, TheTitleIsOneOfTheContainersOfTitlesWithItsOwnPicture
     }
 }
 
-TEST(kelSplashScreensTest, TitlesWithoutContainersGiveNoTitleScreens)
+TEST_F(kelSplashScreensTest, TitlesWithoutContainersGiveNoTitleScreens)
 {
     kelSplashScreens splash;
     splash.adopt(splashDocument(0));
@@ -96,7 +102,7 @@ TEST(kelSplashScreensTest, TitlesWithoutContainersGiveNoTitleScreens)
     EXPECT_NE(splash.screen(kScreenMaker), nullptr);
 }
 
-TEST(kelSplashScreensTest, AStagedPictureKeepsItsPlaceOnTheScreenAndStaysBelowTheTitlePictures)
+TEST_F(kelSplashScreensTest, AStagedPictureKeepsItsPlaceOnTheScreenAndStaysBelowTheTitlePictures)
 {
     crtSrand(1);
     xuiDocument root;
@@ -117,7 +123,7 @@ TEST(kelSplashScreensTest, AStagedPictureKeepsItsPlaceOnTheScreenAndStaysBelowTh
     EXPECT_NE(title->parent(), nullptr);
 }
 
-TEST(kelSplashScreensTest, ReleasingDeletesEveryPictureOnceWhereverItStandsAndOnlyTheFirstTime)
+TEST_F(kelSplashScreensTest, ReleasingDeletesEveryPictureOnceWhereverItStandsAndOnlyTheFirstTime)
 {
     crtSrand(7);
     releaseRetiredNodes();
