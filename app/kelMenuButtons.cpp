@@ -1,4 +1,4 @@
-// Sections: the table; players; games; options; high scores; instruction pages; the game menu.
+// Sections: the table; players; games; options; high scores; instruction and help pages; the game menu.
 #include "kelMenuButtons.h"
 
 #include "app/kelApplication.h"
@@ -10,6 +10,7 @@
 #include "xui/xuiNodeSearch.h"
 
 #include <charconv>
+#include <optional>
 #include <string>
 
 namespace kel {
@@ -23,32 +24,58 @@ constexpr std::string_view kGameMenu = "menuDialog";
 constexpr std::string_view kLeaveGame = "leaveGameDlg";
 constexpr float kLeaveQuestionDelay = 0.1f;
 
-// The instruction pages are "mainOverlayDlg" + n; each names its buttons after its number.
-constexpr std::string_view kPageDialog = "mainOverlayDlg";
-constexpr int kPageCount = 4;
-struct kelPageButton {
-    std::string_view prefix;
-    int step; // 0: closes the page
-};
-constexpr kelPageButton kPageButtons[] = {
-    {"nextInstructionsBtn", 1},
-    {"prevInstructionsBtn", -1},
-    {"mainOverlayDoneBtn", 0},
+// A book of pages is a run of dialogs, the book's name + n; each page names its buttons after its
+// number: the next and previous page, and done.
+struct kelPageBook {
+    std::string_view dialog;
+    int pageCount;
+    std::string_view next;
+    std::string_view previous;
+    std::string_view done;
+
+    std::string pageId(int page) const { return std::string(dialog) + std::to_string(page); }
 };
 
-std::string pageId(int page)
-{
-    return std::string(kPageDialog) + std::to_string(page);
-}
+constexpr kelPageBook kInstructions = {"mainOverlayDlg", 4, "nextInstructionsBtn", "prevInstructionsBtn",
+                                       "mainOverlayDoneBtn"};
+constexpr kelPageBook kHelp = {"helpDlg", 19, "nextHelpBtn", "prevHelpBtn", "helpDoneBtn"};
+constexpr const kelPageBook* kBooks[] = {&kInstructions, &kHelp};
 
-// The page number at the end of a button's name; 0 when there is none in 1..kPageCount.
-int pageNumber(std::string_view digits)
+// The page number at the end of a button's name; 0 when there is none in 1..pageCount.
+int pageNumber(std::string_view digits, int pageCount)
 {
     int page = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), page);
     const bool whole = error == std::errc() && end == digits.data() + digits.size();
-    return whole && page >= 1 && page <= kPageCount ? page : 0;
+    return whole && page >= 1 && page <= pageCount ? page : 0;
 }
+
+// How far a button of a book turns: +1, -1, or 0 for done; nothing for another button.
+std::optional<int> pageStep(const kelPageBook& book, std::string_view name, std::string_view& digits)
+{
+    const std::pair<std::string_view, int> buttons[] = {{book.next, 1}, {book.previous, -1}, {book.done, 0}};
+    for (const auto& [prefix, step] : buttons) {
+        if (name.starts_with(prefix)) {
+            digits = name.substr(prefix.size());
+            return step;
+        }
+    }
+    return std::nullopt;
+}
+
+// The help page of each kind of play, by mode; the map and the scene have one for the adventure
+// and one for the endless search.
+struct kelModeHelp {
+    int32_t mode;
+    int page;
+};
+constexpr kelModeHelp kModeHelp[] = {
+    {kModeSpotDifference, 19}, {kModeTileSwap, 12}, {kModeTileRotation, 7}, {kModePlaceGame, 10},
+    {kModeBlockPuzzle, 10},    {kModeJigsaw, 5},     {kModeWordSearch, 8},   {kModeMatchTwo, 6},
+    {kModeMatchThree, 9},      {kModeSimonSays, 18}, {kModeFinalJigsaw, 14}, {kModeFinalSilhouette, 16},
+};
+constexpr int kAdventureHelp = 1;
+constexpr int kEndlessSearchHelp = 13;
 
 } // namespace
 
@@ -95,6 +122,7 @@ const kelMenuButtons::Entry* kelMenuButtons::find(std::string_view name)
         {"highScoreArrowUpBtn", &M::highScoreUp},
         {"highScoreArrowDownBtn", &M::highScoreDown},
         {"instructionsBtn1", &M::instructions},
+        {"menuIntructionsBtn", &M::modeHelp},
         {"menuResumeGameBtn", &M::menuResume},
         {"menuMainMenuBtn", &M::menuMainMenu},
         {"leaveGameYesBtn", &M::leaveGameYes},
@@ -341,29 +369,56 @@ void kelMenuButtons::highScoreDown()
 
 void kelMenuButtons::instructions()
 {
-    app_.openDialog(pageId(1), kDimOwnAlphaFading, 0.0f);
+    app_.openDialog(kInstructions.pageId(1), kDimOwnAlphaFading, 0.0f);
+}
+
+// From the game menu: the help page of what is being played, shown at once over the dimmed game.
+// The final puzzle's pages come with the final puzzle, which knows its stage.
+void kelMenuButtons::modeHelp()
+{
+    if (!app_.dialogOpen(kGameMenu))
+        return;
+    app_.hideDialog(app_.dialog(kGameMenu), 0.0f);
+    const int page = modeHelpPage();
+    if (page != 0)
+        app_.showDialog(app_.dialog(kHelp.pageId(page)), kDimHalfFading, 0.0f);
+}
+
+int kelMenuButtons::modeHelpPage() const
+{
+    if (app_.mode == kModeMap || app_.mode == kModeScene) {
+        const kelPlayerProfile* profile = app_.currentProfile();
+        return profile && profile->unlimitedRunning ? kEndlessSearchHelp : kAdventureHelp;
+    }
+    for (const kelModeHelp& help : kModeHelp) {
+        if (help.mode == app_.mode)
+            return help.page;
+    }
+    return 0;
 }
 
 // A page that is not there keeps the reader on the page they are on.
 bool kelMenuButtons::turnPage(std::string_view name)
 {
-    for (const kelPageButton& button : kPageButtons) {
-        if (!name.starts_with(button.prefix))
+    for (const kelPageBook* book : kBooks) {
+        std::string_view digits;
+        const std::optional<int> step = pageStep(*book, name, digits);
+        if (!step)
             continue;
-        const int page = pageNumber(name.substr(button.prefix.size()));
+        const int page = pageNumber(digits, book->pageCount);
         if (page == 0)
             return false;
-        if (!app_.dialogOpen(pageId(page)))
+        if (!app_.dialogOpen(book->pageId(page)))
             return true;
-        if (button.step == 0) {
-            app_.closeDialog(pageId(page), 0.0f);
+        if (*step == 0) {
+            app_.closeDialog(book->pageId(page), 0.0f);
             return true;
         }
-        const int next = page + button.step;
-        xuiDialog* nextPage = next >= 1 && next <= kPageCount ? app_.dialog(pageId(next)) : nullptr;
+        const int next = page + *step;
+        xuiDialog* nextPage = next >= 1 && next <= book->pageCount ? app_.dialog(book->pageId(next)) : nullptr;
         if (!nextPage)
             return true;
-        app_.hideDialog(app_.dialog(pageId(page)), 0.0f);
+        app_.hideDialog(app_.dialog(book->pageId(page)), 0.0f);
         app_.showDialog(nextPage, kDimOwnAlpha, 0.0f);
         return true;
     }

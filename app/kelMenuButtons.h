@@ -67,10 +67,13 @@ private:
     void highScoreClose();
     void highScoreUp();
     void highScoreDown();
-    // The instruction pages: "instructionsBtn1" opens page 1; the numbered next, previous and
-    // done buttons of page n go to page n + 1 or n - 1, or close it.
+    // The instruction and help pages: "instructionsBtn1" opens instruction page 1; the numbered
+    // next, previous and done buttons of page n go to page n + 1 or n - 1, or close it.
     void instructions();
     bool turnPage(std::string_view name);
+    // "menuIntructionsBtn" of the game menu: the help page of the mode played, if it has one.
+    void modeHelp();
+    int modeHelpPage() const;
     // The game menu.
     void menuResume();
     void menuMainMenu();

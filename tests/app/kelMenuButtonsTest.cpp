@@ -49,6 +49,9 @@ constexpr const char* kEnvironment = R"xml(<xui xmlns:vnr="urn:quillmoor">
     </container>
     <container id="page1" x="0" y="0" w="100" h="100"/>
     <container id="page2" x="0" y="0" w="100" h="100"/>
+    <container id="help1" x="0" y="0" w="100" h="100"/>
+    <container id="help2" x="0" y="0" w="100" h="100"/>
+    <container id="help13" x="0" y="0" w="100" h="100"/>
     <container id="restartPanel" x="0" y="0" w="100" h="100"/>
     <container id="restartUnlimitedPanel" x="0" y="0" w="100" h="100"/>
     <container id="restartBonusPanel" x="0" y="0" w="100" h="100"/>
@@ -60,6 +63,9 @@ constexpr const char* kEnvironment = R"xml(<xui xmlns:vnr="urn:quillmoor">
   <vnr:leavedialog id="inGameOptionsDlg" overlay="gameOptionsPanel" centered="false"/>
   <vnr:leavedialog id="mainOverlayDlg1" overlay="page1" centered="false"/>
   <vnr:leavedialog id="mainOverlayDlg2" overlay="page2" centered="false"/>
+  <vnr:leavedialog id="helpDlg1" overlay="help1" centered="false"/>
+  <vnr:leavedialog id="helpDlg2" overlay="help2" centered="false"/>
+  <vnr:leavedialog id="helpDlg13" overlay="help13" centered="false"/>
   <vnr:leavedialog id="restartGameDlg" overlay="restartPanel" centered="false"/>
   <vnr:leavedialog id="restartUnlimitedDlg" overlay="restartUnlimitedPanel" centered="false"/>
   <vnr:leavedialog id="restartUnlimitedBonusGameDlg" overlay="restartBonusPanel" centered="false"/>
@@ -132,7 +138,8 @@ protected:
 TEST_F(kelMenuButtonsTest, NamesNoTableKnowsChangeNothing)
 {
     for (const char* name : {"", "nosuchBtn", "NEWPLAYEROKBTN", "nextInstructionsBtn", "nextInstructionsBtn9",
-                             "mainOverlayDoneBtn1x", "prevInstructionsBtn-1"}) {
+                             "mainOverlayDoneBtn1x", "prevInstructionsBtn-1",
+                             "nextHelpBtn20", "helpDoneBtn"}) {
         game_.onButton(name);
         EXPECT_EQ(game_.dialogState, kDialogNone) << name;
         EXPECT_EQ(game_.shownDialogId, "") << name;
@@ -321,6 +328,36 @@ TEST_F(kelMenuButtonsTest, ANewPlayerIsRefusedAnEmptyOrTakenNameAndTheOptionsAsk
     EXPECT_EQ(game_.shownDialogId, "mainOptionsDlg");
     EXPECT_FALSE(menuLive());
     EXPECT_EQ(game_.players->entries().size(), 2u);
+}
+
+TEST_F(kelMenuButtonsTest, TheGameMenuOpensTheHelpOfWhatIsPlayedAndItsPagesTurn)
+{
+    game_.openDialog("menuDialog", 2);
+    game_.onButton("menuIntructionsBtn");
+    EXPECT_EQ(game_.shownDialogId, "") << "the main menu has no help page: the game menu just closes";
+
+    addScreen(kScreenMap);
+    game_.gotoScreen(kScreenMap);
+    finishFades();
+    ASSERT_EQ(game_.mode, kModeMap);
+    for (const bool endless : {true, false}) {
+        ann().unlimitedRunning = endless;
+        game_.openDialog("menuDialog", 2);
+        game_.onButton("menuIntructionsBtn");
+        EXPECT_FALSE(game_.dialogOpen("menuDialog"));
+        EXPECT_EQ(game_.shownDialogId, endless ? "helpDlg13" : "helpDlg1");
+        EXPECT_FALSE(game_.fadeInProgress) << "shown at once";
+        if (endless)
+            game_.onButton("helpDoneBtn13");
+    }
+    game_.onButton("nextHelpBtn1");
+    EXPECT_EQ(game_.shownDialogId, "helpDlg2");
+    game_.onButton("nextHelpBtn2");
+    EXPECT_EQ(game_.shownDialogId, "helpDlg2") << "there is no third page here";
+    game_.onButton("prevHelpBtn2");
+    EXPECT_EQ(game_.shownDialogId, "helpDlg1");
+    game_.onButton("helpDoneBtn1");
+    EXPECT_EQ(game_.shownDialogId, "");
 }
 
 TEST_F(kelMenuButtonsTest, TheGameMenuLeavesAfterAskingUnlessTheAnswerWasRemembered)
