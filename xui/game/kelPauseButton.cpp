@@ -3,8 +3,6 @@
 #include "kelKinds.h"
 
 #include "xui/xuiCursor.h"
-#include "xui/xuiXMLAttributes.h"
-#include "xui/xuiXMLNodeCache.h"
 
 namespace kel {
 
@@ -33,10 +31,7 @@ bool kelPauseButton::applyCursor(xuiCursor* cursor)
 
 void kelPauseButton::onClick()
 {
-    if (underlay_)
-        underlay_->freeze();
-    if (overlay_)
-        overlay_->show();
+    layers_.pause();
     // The pointer is over the overlay now; the button must not stay lit beneath it.
     setState(STATE_NORMAL);
     if (owner_)
@@ -45,8 +40,7 @@ void kelPauseButton::onClick()
 
 void kelPauseButton::readAttributes(const xuiXMLAttributes& attributes, const xuiXMLNodeCache& cache)
 {
-    underlay_ = cache.lookup(attributes.getAttribute("underlay"));
-    overlay_ = cache.lookup(attributes.getAttribute("overlay"));
+    layers_.read(attributes, cache);
 }
 
 } // namespace kel

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "kelOwner.h"
+#include "kelPauseLayers.h"
 
 #include "xui/game/kelTypeIds.h"
 #include "xui/xuiButton.h"
@@ -26,17 +27,16 @@ public:
     void readAttributes(const xuiXMLAttributes& attributes, const xuiXMLNodeCache& cache);
 
     void setOwner(kelOwner* owner) { owner_ = owner; }
-    void setUnderlay(xuiNode* node) { underlay_ = node; }
-    void setOverlay(xuiNode* node) { overlay_ = node; }
+    void setUnderlay(xuiNode* node) { layers_.underlay = node; }
+    void setOverlay(xuiNode* node) { layers_.overlay = node; }
 
     kelOwner* owner() const { return owner_; }
-    xuiNode* underlay() const { return underlay_; }
-    xuiNode* overlay() const { return overlay_; }
+    xuiNode* underlay() const { return layers_.underlay; }
+    xuiNode* overlay() const { return layers_.overlay; }
 
 private:
     kelOwner* owner_ = nullptr;
-    xuiNode* underlay_ = nullptr;
-    xuiNode* overlay_ = nullptr;
+    kelPauseLayers layers_;
 };
 
 } // namespace kel

@@ -3,8 +3,6 @@
 #include "kelKinds.h"
 
 #include "xui/xuiEvent.h"
-#include "xui/xuiXMLAttributes.h"
-#include "xui/xuiXMLNodeCache.h"
 
 namespace kel {
 
@@ -36,10 +34,7 @@ bool kelUnpauseHotSpot::handleEvent(const xuiEvent& event)
     const xuiRect& r = storedRect();
     if (event.x < r.x || event.x >= r.right() || event.y < r.y || event.y >= r.bottom())
         return false;
-    if (underlay_)
-        underlay_->setFlags(underlay_->flags() | XUI_FLAGS_LIVE);
-    if (overlay_)
-        overlay_->hide();
+    layers_.resume();
     if (owner_)
         owner_->resume();
     return true;
@@ -47,8 +42,7 @@ bool kelUnpauseHotSpot::handleEvent(const xuiEvent& event)
 
 void kelUnpauseHotSpot::readAttributes(const xuiXMLAttributes& attributes, const xuiXMLNodeCache& cache)
 {
-    underlay_ = cache.lookup(attributes.getAttribute("underlay"));
-    overlay_ = cache.lookup(attributes.getAttribute("overlay"));
+    layers_.read(attributes, cache);
 }
 
 } // namespace kel
