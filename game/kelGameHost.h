@@ -1,0 +1,59 @@
+// What the game's screens (the map, the HUD, the score keeper, the clock) ask of the application
+// that runs them. The application is their host; it sets itself on them after loading its
+// documents. A node without a host works but reports to no one and reads defaults.
+#pragma once
+
+#include "xui/game/kelOwner.h"
+
+#include <cstdint>
+#include <string>
+
+namespace kel {
+
+class kelPlayerProfile;
+class kelScore;
+
+class kelGameHost : public kelOwner {
+public:
+    // ---- What the game is doing ----
+    // The current player's profile; null without a player.
+    virtual kelPlayerProfile* profile() const { return nullptr; }
+    // The kind of screen that is active (0 title, 1 main menu, 2 map, 4 scene, 5..20 puzzles).
+    virtual int32_t currentMode() const { return 0; }
+    // An endless search or a bonus game is being played.
+    virtual bool unlimitedRunning() const { return false; }
+    // The "checkboxhints" option: hints recharge at once and finds pay no speed bonus.
+    virtual bool unlimitedHints() const { return false; }
+    // The option that hides the clock.
+    virtual bool relaxedMode() const { return false; }
+    // A number with the configured thousands separator.
+    virtual std::string formatNumber(int32_t value) const { return std::to_string(value); }
+    // Milliseconds of the graphics library's clock.
+    virtual uint32_t ticks() const { return 0; }
+    // The HUD's score keeper; null before the HUD is loaded.
+    virtual kelScore* scoreKeeper() const { return nullptr; }
+
+    // ---- The map ----
+    // A location's button was clicked.
+    virtual void goToScene(const std::string& sceneName) { (void)sceneName; }
+    // The map's icons have appeared after an unlimited game ended, as it asked.
+    virtual void onUnlimitedFinishedShown() {}
+    // A mission dialog's panel was clicked.
+    virtual void onMissionDialogContinue() {}
+
+    // ---- The clock ----
+    virtual void onTimeUp() {}
+    // kind 3: three minutes left (the warning dialog); 2, 1 and 4: the two-minute, one-minute and
+    // ten-second sounds.
+    virtual void onTimeWarning(int32_t kind) { (void)kind; }
+
+    // ---- The score keeper ----
+    // Five quick misses: true when the penalty is to be taken (false the first time, when the
+    // player is only warned).
+    virtual bool onRandomClicking() { return true; }
+
+protected:
+    kelGameHost() = default;
+};
+
+} // namespace kel
