@@ -584,20 +584,6 @@ void ovalFrame(cairo_t* cr)
 
 // ---- Seal, ribbon, note ------------------------------------------------------------------------
 
-void sealPath(cairo_t* cr, double cx, double cy, double radius)
-{
-    const SoftNoise wobble(0x5ea1);
-    for (int i = 0; i <= 96; ++i) {
-        const double a = i * 2 * M_PI / 96;
-        const double r = radius + 2.2 * std::sin(a * 9) + 2.5 * wobble.value(std::cos(a) * 2 + 5, std::sin(a) * 2 + 5);
-        if (i == 0)
-            cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-        else
-            cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-    }
-    cairo_close_path(cr);
-}
-
 void notePath(cairo_t* cr)
 {
     // A sheet with a slightly uneven, hand-torn edge.
@@ -701,11 +687,7 @@ void paintAvatar(Canvas& canvas, Detective detective)
 void paintWaxSeal(Canvas& canvas)
 {
     cairo_t* cr = canvas.cr();
-    const auto blob = [](cairo_t* c) { sealPath(c, 47, 46, 40); };
-    softShadow(cr, blob, 2, 4, 6, Rgba{0, 0, 0, 0.55});
-    blob(cr);
-    fill(cr, radialGradient(36, 34, 60, {{0, Rgba::hex(0xd8503e)}, {0.5, palette::waxRed}, {1, palette::waxRed.darker(0.55)}}));
-    bevel(cr, blob, {7, 6, 80, 80}, 4, 0.45);
+    waxDisc(cr, 47, 46, 40);
     // The pressed ring and emblem: shaded on the upper left, lit on the lower right, as a hollow is.
     for (const auto& [dx, colour] : {std::pair{-1.0, Rgba{0, 0, 0, 0.35}}, {1.0, Rgba{1, 0.8, 0.75, 0.35}}, {0.0, palette::waxRed.darker(0.08)}}) {
         ellipse(cr, 47 + dx, 46 + dx, 28, 28);

@@ -10,6 +10,28 @@ enum class Detective { Generic, Male, Female };
 enum class Arrow { Up, Down };
 enum class KnobState { Normal, Hover, Drag };
 
+// The town's thirteen locations, each a building on the map, an icon and a room to search.
+enum class Location {
+    Harbourmaster,
+    FishMarket,
+    NetLoft,
+    Galley,
+    Customs,
+    LighthouseStairs,
+    Clockmaker,
+    Library,
+    Bakery,
+    Archive,
+    Apothecary,
+    Chapel,
+    Cottage,
+};
+// The hours of the five missions, morning to night.
+enum class Hour { Morning, Midday, Afternoon, Dusk, Night };
+enum class SlotLook { Normal, Hover, Pressed, Done };
+enum class Side { Left, Right };
+enum class SpecialItem { LensShard, JournalPage };
+
 // Splash screens (ArtSplash.cpp)
 void paintLanternLaneLogo(Canvas& canvas);
 void paintTidewaterLogo(Canvas& canvas);
@@ -50,6 +72,33 @@ void paintListHighlight(Canvas& canvas);
 void paintTextCaret(Canvas& canvas);
 void paintSpeakerIcon(Canvas& canvas);
 void paintScreenIcon(Canvas& canvas);
+void paintHourglass(Canvas& canvas);
+void paintLetter(Canvas& canvas);
+
+// The town map and its pieces (ArtMap.cpp)
+void paintTownMap(Canvas& canvas, Hour hour);
+void paintMapMarker(Canvas& canvas);
+void paintLocationSlot(Canvas& canvas, SlotLook look);
+void paintPageArrow(Canvas& canvas, Side side, ButtonState state);
+void paintCaseCard(Canvas& canvas);
+void paintProgressFill(Canvas& canvas);
+
+// The locations' icons, the vignettes in the map's slots (ArtLocations.cpp)
+void paintLocationIcon(Canvas& canvas, Location location, ButtonState state);
+
+// The rooms searched for objects (ArtScenes.cpp)
+void paintScene(Canvas& canvas, Location location);
+void paintSceneAtDusk(Canvas& canvas, Location location);
+
+// The bar along the bottom of the play screens and the pause veil (ArtHud.cpp)
+void paintHudBar(Canvas& canvas);
+void paintHintButton(Canvas& canvas, ButtonState state);
+void paintHudButton(Canvas& canvas, ButtonState state);
+void paintPauseButton(Canvas& canvas, ButtonState state);
+void paintSpecialItem(Canvas& canvas, SpecialItem item, bool dim);
+void paintItemBarGroove(Canvas& canvas);
+void paintItemBarFill(Canvas& canvas, SpecialItem item);
+void paintPauseOverlay(Canvas& canvas);
 
 // Small icons and mouse cursors (ArtIcons.cpp)
 void paintGenderIcon(Canvas& canvas, Detective detective);

@@ -517,6 +517,41 @@ void brassRule(cairo_t* cr, double cx, double y, double halfWidth)
     brassPiece(cr, [&](cairo_t* c) { polygon(c, {cx - 9, y, cx, y - 6, cx + 9, y, cx, y + 6}); }, {cx - 9, y - 6, 18, 12});
 }
 
+void rivet(cairo_t* cr, double cx, double cy, double radius)
+{
+    ellipse(cr, cx + radius * 0.2, cy + radius * 0.35, radius * 1.1, radius * 1.1);
+    fill(cr, Rgba{0, 0, 0, 0.35});
+    ellipse(cr, cx, cy, radius, radius);
+    fill(cr, radialGradient(cx - radius * 0.35, cy - radius * 0.35, radius * 1.3,
+                            {{0, palette::gold.lighter(0.5)}, {0.55, palette::brassLight}, {1, palette::brassDark}}));
+}
+
+void sealPath(cairo_t* cr, double cx, double cy, double radius)
+{
+    // The rim's ripples were shaped on a seal forty pixels across; smaller seals keep their look.
+    const double k = radius / 40;
+    const SoftNoise wobble(0x5ea1);
+    for (int i = 0; i <= 96; ++i) {
+        const double a = i * 2 * M_PI / 96;
+        const double r = radius + k * 2.2 * std::sin(a * 9) + k * 2.5 * wobble.value(std::cos(a) * 2 + 5, std::sin(a) * 2 + 5);
+        if (i == 0)
+            cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+        else
+            cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+    cairo_close_path(cr);
+}
+
+void waxDisc(cairo_t* cr, double cx, double cy, double radius)
+{
+    const auto blob = [&](cairo_t* c) { sealPath(c, cx, cy, radius); };
+    softShadow(cr, blob, radius / 20, radius / 10, radius * 3 / 20, Rgba{0, 0, 0, 0.55});
+    blob(cr);
+    fill(cr, radialGradient(cx - radius * 11 / 40, cy - radius * 12 / 40, radius * 1.5,
+                            {{0, Rgba::hex(0xd8503e)}, {0.5, palette::waxRed}, {1, palette::waxRed.darker(0.55)}}));
+    bevel(cr, blob, {cx - radius, cy - radius, 2 * radius, 2 * radius}, radius / 10, 0.45);
+}
+
 void parchment(cairo_t* cr, const PathFn& shape, const Rect& box, uint64_t seed)
 {
     cairo_save(cr);
@@ -745,6 +780,30 @@ void paintInState(Canvas& canvas, ButtonState state, const std::function<void(ca
         {0.95, 0, 0.12, 0.85},    // disabled: greyed
     };
     paintToned(canvas, kTones[int(state)], state == ButtonState::Pushed ? 1 : 0, art);
+}
+
+// ---- Relighting --------------------------------------------------------------------------------
+
+void relight(Canvas& canvas, const Tone& ambient, const Tone& lamp, const std::vector<LightPool>& pools)
+{
+    Canvas lit(canvas.width(), canvas.height());
+    cairo_set_source_surface(lit.cr(), canvas.surface(), 0, 0);
+    cairo_paint(lit.cr());
+    retone(lit.surface(), lamp);
+    retone(canvas.surface(), ambient);
+
+    const Surface reach(cairo_image_surface_create(CAIRO_FORMAT_A8, canvas.width(), canvas.height()));
+    {
+        const Context mc(cairo_create(reach.get()));
+        cairo_set_operator(mc.get(), CAIRO_OPERATOR_ADD);
+        for (const LightPool& pool : pools)
+            glow(mc.get(), pool.x, pool.y, pool.rx, pool.ry, Rgba{1, 1, 1, clamp01(pool.strength)});
+    }
+    cairo_t* cr = canvas.cr();
+    cairo_save(cr);
+    cairo_set_source_surface(cr, lit.surface(), 0, 0);
+    cairo_mask_surface(cr, reach.get(), 0, 0);
+    cairo_restore(cr);
 }
 
 } // namespace kel::art

@@ -1,10 +1,11 @@
 // The painting toolkit of the picture generator: a canvas, gradients lit from the upper left,
 // seeded soft noise, blurred shadows and glows, the materials the demo is made of (brass, wood,
 // parchment, the framed parchment panel), text through cairo's toy text API, sprite sheets and
-// the tones of a button's states. The pictures themselves live in one file per family.
+// the tones of a button's states and the relighting of a finished picture. The pictures
+// themselves live in one file per family.
 //
 // Sections: owners and canvas | colours and gradients | shapes | randomness and noise |
-//           light and shadow | materials | text | sprite sheets | button states
+//           light and shadow | materials | text | sprite sheets | button states | relighting
 #pragma once
 
 #include "ArtTypes.h"
@@ -147,6 +148,12 @@ void woodPlank(cairo_t* cr, const PathFn& shape, const Rect& box, uint64_t seed,
 void parchment(cairo_t* cr, const PathFn& shape, const Rect& box, uint64_t seed);
 // A thin brass line that fades out at both ends, with a small diamond at its centre.
 void brassRule(cairo_t* cr, double cx, double y, double halfWidth);
+// A small domed brass rivet or screw head.
+void rivet(cairo_t* cr, double cx, double cy, double radius);
+// A blob of sealing wax: round, with a soft and uneven rim.
+void sealPath(cairo_t* cr, double cx, double cy, double radius);
+// The blob of wax, lit and with its shadow, before anything is stamped into it.
+void waxDisc(cairo_t* cr, double cx, double cy, double radius);
 // A parchment sheet in a brass frame of nine pieces (four corner bosses, four bars, the sheet),
 // rounded, with its drop shadow; `outer` is the frame's outer edge.
 void framedPanel(cairo_t* cr, const Rect& outer, uint64_t seed);
@@ -203,5 +210,18 @@ void paintToned(Canvas& canvas, const Tone& tone, double dy, const std::function
 // Paints the art in the look of the state: hover warmer and brighter, pushed darker and one pixel
 // lower, disabled greyed.
 void paintInState(Canvas& canvas, ButtonState state, const std::function<void(cairo_t* cr)>& art);
+
+// ---- Relighting --------------------------------------------------------------------------------
+
+// Where a lamp, a fire or a lit window throws its light: an ellipse that fades out to its rim.
+struct LightPool {
+    double x = 0, y = 0, rx = 0, ry = 0;
+    double strength = 1;
+};
+
+// Lays a finished picture under another light, so that one painting serves several hours of the
+// day: everywhere in the ambient tone, and within the pools in the lamps' tone. Overlapping pools
+// add up.
+void relight(Canvas& canvas, const Tone& ambient, const Tone& lamp, const std::vector<LightPool>& pools);
 
 } // namespace kel::art
