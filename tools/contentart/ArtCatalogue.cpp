@@ -73,6 +73,8 @@ const std::vector<Picture>& catalogue()
         {"dialogs/caret.png", 2, 28, Png, paintTextCaret},
         {"dialogs/speaker.png", 40, 40, Png, paintSpeakerIcon},
         {"dialogs/screen.png", 40, 40, Png, paintScreenIcon},
+        {"dialogs/hourglass.png", 72, 104, Png, paintHourglass},
+        {"dialogs/letter.png", 200, 150, Png, paintLetter},
 
         {"hud/bar.png", 1024, 148, Png, paintHudBar},
         {"hud/hint_normal.png", 108, 108, Png, [](Canvas& c) { paintHintButton(c, Normal); }},

@@ -382,11 +382,7 @@ void journalPage(cairo_t* cr)
     cairo_set_line_width(cr, 0.8);
     setColour(cr, Rgba::hex(0x6a4a28, 0.8));
     cairo_stroke(cr);
-    waxDisc(cr, 30, 33, 7);
-    ellipse(cr, 30, 33, 4, 4);
-    cairo_set_line_width(cr, 1);
-    setColour(cr, palette::waxRed.darker(0.35));
-    cairo_stroke(cr);
+    waxSeal(cr, 30, 33, 7.5);
 }
 
 void barFill(cairo_t* cr, const Rect& box, const std::vector<Stop>& stops, const Rgba& glowColour)

@@ -686,17 +686,7 @@ void paintAvatar(Canvas& canvas, Detective detective)
 
 void paintWaxSeal(Canvas& canvas)
 {
-    cairo_t* cr = canvas.cr();
-    waxDisc(cr, 47, 46, 40);
-    // The pressed ring and emblem: shaded on the upper left, lit on the lower right, as a hollow is.
-    for (const auto& [dx, colour] : {std::pair{-1.0, Rgba{0, 0, 0, 0.35}}, {1.0, Rgba{1, 0.8, 0.75, 0.35}}, {0.0, palette::waxRed.darker(0.08)}}) {
-        ellipse(cr, 47 + dx, 46 + dx, 28, 28);
-        cairo_set_line_width(cr, 3);
-        setColour(cr, colour);
-        cairo_stroke(cr);
-        textPath(cr, {kSerif, 36, true}, "Q", 47 + dx, 46 + dx);
-        fill(cr, colour);
-    }
+    waxSeal(canvas.cr(), 47, 46, 40);
 }
 
 void paintRibbon(Canvas& canvas)

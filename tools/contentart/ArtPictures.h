@@ -72,6 +72,8 @@ void paintListHighlight(Canvas& canvas);
 void paintTextCaret(Canvas& canvas);
 void paintSpeakerIcon(Canvas& canvas);
 void paintScreenIcon(Canvas& canvas);
+
+// Dialog illustrations (ArtDialogPictures.cpp)
 void paintHourglass(Canvas& canvas);
 void paintLetter(Canvas& canvas);
 

@@ -552,6 +552,21 @@ void waxDisc(cairo_t* cr, double cx, double cy, double radius)
     bevel(cr, blob, {cx - radius, cy - radius, 2 * radius, 2 * radius}, radius / 10, 0.45);
 }
 
+void waxSeal(cairo_t* cr, double cx, double cy, double radius)
+{
+    waxDisc(cr, cx, cy, radius);
+    // The pressed ring and emblem: shaded on the upper left, lit on the lower right, as a hollow is.
+    const double d = radius / 40;
+    for (const auto& [dx, colour] : {std::pair{-d, Rgba{0, 0, 0, 0.35}}, {d, Rgba{1, 0.8, 0.75, 0.35}}, {0.0, palette::waxRed.darker(0.08)}}) {
+        ellipse(cr, cx + dx, cy + dx, radius * 7 / 10, radius * 7 / 10);
+        cairo_set_line_width(cr, radius * 3 / 40);
+        setColour(cr, colour);
+        cairo_stroke(cr);
+        textPath(cr, {kSerif, radius * 9 / 10, true}, "Q", cx + dx, cy + dx);
+        fill(cr, colour);
+    }
+}
+
 void parchment(cairo_t* cr, const PathFn& shape, const Rect& box, uint64_t seed)
 {
     cairo_save(cr);

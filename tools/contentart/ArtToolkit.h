@@ -154,6 +154,8 @@ void rivet(cairo_t* cr, double cx, double cy, double radius);
 void sealPath(cairo_t* cr, double cx, double cy, double radius);
 // The blob of wax, lit and with its shadow, before anything is stamped into it.
 void waxDisc(cairo_t* cr, double cx, double cy, double radius);
+// The town's seal: the blob of wax with a ring and a Q pressed into it.
+void waxSeal(cairo_t* cr, double cx, double cy, double radius);
 // A parchment sheet in a brass frame of nine pieces (four corner bosses, four bars, the sheet),
 // rounded, with its drop shadow; `outer` is the frame's outer edge.
 void framedPanel(cairo_t* cr, const Rect& outer, uint64_t seed);
