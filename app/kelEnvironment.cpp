@@ -89,13 +89,14 @@ void kelApplication::loadEnvironment(const std::string& path)
     rootDocument.invalidateAll();
 }
 
-// Both files are optional: without them the documents show their keys and the scores their
-// defaults, which is worth a line on stderr but no reason to stop.
+// Every text of the game's documents is a key of the strings file: without it the screens would
+// show keys, so it is as necessary as the environment. Without the scoring values the game still
+// runs, without points, which is worth a line on stderr.
 void kelApplication::loadStringsAndScoring()
 {
     strings.clear();
     if (!xmlStringParser(strings).loadSection(kStringsFile, kStringsSection))
-        std::fprintf(stderr, "%s: missing or malformed; texts keep their keys\n", kStringsFile);
+        throw Exception("string parser error", __FILE_NAME__, __LINE__, kStringsFile);
     if (!scoring.load(kScoringFile))
         std::fprintf(stderr, "%s: missing or malformed; the scores keep their defaults\n", kScoringFile);
 }
@@ -132,6 +133,7 @@ void kelApplication::refreshHighScoreTable()
     if (!table)
         return;
     table->setFormatNumber([this](int32_t value) { return formatNumber(value); });
+    highScores.takeRowSize(table->getRect(false).w, table->rowHeight());
     table->showRows(highScores.rows);
 }
 

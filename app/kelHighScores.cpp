@@ -88,7 +88,7 @@ bool kelHighScores::record(const kelHighScoreRow& game)
     added.time = std::trunc(game.time);
     if (genderName(added.gender).empty())
         added.gender = kGenderGeneric;
-    added.width = 1024;
+    added.width = rowWidth;
     added.height = rowHeight;
     // Below every row scoring at least as much, so among equals the older row stays above.
     auto place = std::find_if(rows.rbegin(), rows.rend(), [&](const kelHighScoreRow& row) {
@@ -96,6 +96,16 @@ bool kelHighScores::record(const kelHighScoreRow& game)
     });
     rows.insert(place.base(), std::move(added));
     return true;
+}
+
+void kelHighScores::takeRowSize(int32_t width, int32_t height)
+{
+    rowWidth = width;
+    rowHeight = height;
+    for (kelHighScoreRow& row : rows) {
+        row.width = width;
+        row.height = height;
+    }
 }
 
 int kelHighScores::removePlayer(const std::string& name)

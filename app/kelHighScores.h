@@ -23,7 +23,7 @@ public:
     // Records a finished game: the row of the same name and game number is kept when its score
     // is at least as high, else replaced; the new row goes below every row scoring as much.
     // The time loses its fraction, an unknown gender becomes generic, and the row takes the
-    // table's row size. True when the table changed.
+    // size the table lays its rows out at. True when the table changed.
     bool record(const kelHighScoreRow& game);
     // Removes every row of a deleted player; answers how many went.
     int removePlayer(const std::string& name);
@@ -41,7 +41,12 @@ public:
     static bool readFile(const std::string& path, std::vector<kelHighScoreRow>& rows);
     static std::string fileText(const std::vector<kelHighScoreRow>& rows, const std::string& versionText);
 
+    // Every row, and every row recorded later, takes the size the table lays rows out at: the
+    // file keeps each row's laid-out size.
+    void takeRowSize(int32_t width, int32_t height);
+
     std::vector<kelHighScoreRow> rows; // in display order
+    int32_t rowWidth = 1024;
     int32_t rowHeight = 30;
 };
 

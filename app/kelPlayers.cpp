@@ -163,16 +163,20 @@ bool kelPlayers::isSaveFileName(std::string_view name)
     return std::all_of(digits.begin(), digits.end(), isDigit);
 }
 
+// Files kept aside (".bad") or left half-written (".tmp") count too: their number stays taken.
 int32_t kelPlayers::findNextSaveNumber(const std::string& folder)
 {
     int32_t next = 0;
     std::error_code error;
     for (const auto& item : std::filesystem::directory_iterator(folder, error)) {
         const std::string name = item.path().filename().string();
-        if (!name.starts_with(kSavePrefix) || !name.ends_with(kSaveSuffix) || name.size() <= kSavePrefix.size()
-            || !isDigit(name[kSavePrefix.size()]))
+        if (!name.starts_with(kSavePrefix) || name.size() <= kSavePrefix.size() || !isDigit(name[kSavePrefix.size()]))
             continue;
-        const int32_t number = readInteger(std::string_view(name).substr(kSavePrefix.size()));
+        const std::string_view numbered = std::string_view(name).substr(kSavePrefix.size());
+        const size_t digits = numbered.find_first_not_of("0123456789");
+        if (digits == std::string_view::npos || !numbered.substr(digits).starts_with(kSaveSuffix))
+            continue;
+        const int32_t number = readInteger(numbered.substr(0, digits));
         // A number at the very top of the range would make the next one overflow; skip it.
         if (number < INT32_MAX)
             next = std::max(next, number + 1);
@@ -180,9 +184,21 @@ int32_t kelPlayers::findNextSaveNumber(const std::string& folder)
     return next;
 }
 
+// Two players must never share a file: deleting one would delete the other's game. So a new name
+// is one that no entry of the list names and no file in the folder has, kept aside or not.
 std::string kelPlayers::newProfileFileName()
 {
-    return std::string(kSavePrefix) + std::to_string(nextSaveNumber_++) + std::string(kSaveSuffix);
+    for (;;) {
+        const std::string name = std::string(kSavePrefix) + std::to_string(nextSaveNumber_) + std::string(kSaveSuffix);
+        nextSaveNumber_ = nextSaveNumber_ < INT32_MAX ? nextSaveNumber_ + 1 : 0;
+        const bool listed = std::any_of(entries_.begin(), entries_.end(),
+                                        [&](const kelPlayerEntry& entry) { return entry.file == name; });
+        std::error_code error;
+        const bool onDisk = std::filesystem::exists(pathOf(name), error)
+                            || std::filesystem::exists(pathOf(name + ".bad"), error);
+        if (!listed && !onDisk)
+            return name;
+    }
 }
 
 std::string kelPlayers::pathOf(std::string_view fileName) const

@@ -223,17 +223,19 @@ void kelPlayerProfile::readAttributes(const xuiXMLAttributes& attributes, const 
 std::vector<std::string> kelPlayerProfile::clampToUsableRanges()
 {
     // Generous bounds: no adventure comes near them, and indexes and counts built from them stay
-    // far from overflow.
+    // far from overflow. "missions" and "levels" choose the set of missions and levels played
+    // (they switch at the end of a game), so they are no bounds of "mission" and "level": those
+    // are checked against the level set once it is loaded.
     constexpr int32_t kMaxProgress = 1000;
     constexpr int32_t kMaxCount = 1000000;
     std::vector<std::string> changed;
-    clampInto(missions, 1, kMaxProgress, "missions", changed);
-    clampInto(mission, 1, missions, "mission", changed);
-    clampInto(levels, 1, kMaxProgress, "levels", changed);
-    clampInto(level, 1, levels, "level", changed);
+    clampInto(missions, kFirstLevelSet, kLastLevelSet, "missions", changed);
+    clampInto(mission, 1, kMaxProgress, "mission", changed);
+    clampInto(levels, kFirstLevelSet, kLastLevelSet, "levels", changed);
+    clampInto(level, 1, kMaxProgress, "level", changed);
     clampInto(maxBonusGameLevel, 1, kMaxProgress, "maxbonusgamelevel", changed);
     clampInto(bonusGameLevel, 1, maxBonusGameLevel, "bonusgamelevel", changed);
-    clampInto(rank, 0, kRankCount, "rank", changed);
+    clampInto(rank, kNoRank, kRankCount - 1, "rank", changed);
     for (auto [member, name] : {std::pair{&P::clues, "clues"}, {&P::objects, "objects"},
                                 {&P::pickedObjectsLevels, "pickedobjectslevels"},
                                 {&P::pickedObjectsUnlimited, "pickedobjectsunlimited"},
@@ -247,6 +249,14 @@ std::vector<std::string> kelPlayerProfile::clampToUsableRanges()
                                 {&P::unlimitedSafTime, "unlimitedsaftime"},
                                 {&P::unlimitedBonusTime, "unlimitedbonustime"}})
         clampTime(this->*member, name, changed);
+    return changed;
+}
+
+std::vector<std::string> kelPlayerProfile::clampProgress(int32_t missionCount, int32_t levelCount)
+{
+    std::vector<std::string> changed;
+    clampInto(mission, 1, std::max(missionCount, 1), "mission", changed);
+    clampInto(level, 1, std::max(levelCount, 1), "level", changed);
     return changed;
 }
 

@@ -41,6 +41,11 @@ public:
     static constexpr int kFlagCount = 36;
     static constexpr int32_t kNewItemMaximum = 25;
     static constexpr int kRankCount = 15;
+    // Below the first rank's threshold: a valid rank without a title.
+    static constexpr int32_t kNoRank = -1;
+    // "missions" and "levels" choose one of the two sets of missions and levels.
+    static constexpr int32_t kFirstLevelSet = 1;
+    static constexpr int32_t kLastLevelSet = 2;
 
     kelPlayerProfile();
 
@@ -58,6 +63,9 @@ public:
     // Brings progress and counters read from a file into the range the game can use. Answers
     // the names of the fields it had to change.
     std::vector<std::string> clampToUsableRanges();
+    // Brings "mission" and "level" into the missions and levels of the set being played; answers
+    // the names of the fields it had to change.
+    std::vector<std::string> clampProgress(int32_t missionCount, int32_t levelCount);
 
     // Persisted.
     std::string userName;

@@ -120,6 +120,25 @@ TEST_F(kelEnvironmentTest, AMissingEnvironmentIsAnErrorNamingTheFile)
     EXPECT_FALSE(game_.environmentLoaded());
 }
 
+// Without its texts every screen would show keys: a missing or broken strings file stops the
+// game with a message naming it.
+TEST_F(kelEnvironmentTest, AMissingOrBrokenStringsFileIsAnErrorNamingIt)
+{
+    for (const char* strings : {"", "<strings><section name=\"main\">"}) {
+        std::filesystem::remove(folder_ / "strings.xml");
+        if (*strings)
+            std::ofstream(folder_ / "strings.xml") << strings;
+        try {
+            game_.loadEnvironment();
+            FAIL() << "no error";
+        } catch (const Exception& error) {
+            EXPECT_EQ(error.message(), "string parser error");
+            EXPECT_EQ(error.detail(), "strings.xml");
+        }
+        EXPECT_FALSE(game_.environmentLoaded());
+    }
+}
+
 TEST(kelVantorTest, ACentredPanelStandsInTheMiddleOfTheRightmostWidthAndTheTopHeight)
 {
     struct Case {

@@ -76,6 +76,20 @@ TEST(kelHighScoresTest, ARecordedRowDropsTheFractionAndAnUnknownGender)
     EXPECT_TRUE(table.record(row("", 0))); // an empty table and a score of 0 still make a row
 }
 
+// The file keeps the size the table lays its rows out at, for old rows and new ones alike.
+TEST(kelHighScoresTest, RowsTakeTheSizeTheTableLaysThemOutAt)
+{
+    kelHighScores table;
+    table.rows = {row("Ann", 500)};
+    table.takeRowSize(880, 36);
+    table.record(row("Bo", 300));
+    for (const kelHighScoreRow& written : table.rows) {
+        EXPECT_EQ(written.width, 880) << written.name;
+        EXPECT_EQ(written.height, 36) << written.name;
+    }
+    EXPECT_NE(kelHighScores::fileText(table.rows, "V").find("w=\"880\" h=\"36\" name=\"Bo\""), std::string::npos);
+}
+
 TEST(kelHighScoresTest, RecordScoreRaisesTheRankAndKeepsTheBestTotal)
 {
     kelVNR4PlayerProfile profile;

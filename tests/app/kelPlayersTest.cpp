@@ -86,7 +86,7 @@ TEST_F(kelPlayersTest, EveryFieldAndListSurvivesASaveAndALoad)
     fillEveryField(*players->profile());
     // Within the usable ranges, so the load changes nothing.
     for (kelPlayerProfile* p : {static_cast<kelPlayerProfile*>(&expected), players->profile()}) {
-        p->missions = 3, p->mission = 2, p->levels = 9, p->level = 4, p->maxBonusGameLevel = 8;
+        p->missions = 2, p->mission = 9, p->levels = 2, p->level = 14, p->maxBonusGameLevel = 8;
         p->bonusGameLevel = 5, p->rank = 7, p->fileName = "save0.mse";
     }
     players->saveCurrentProfile(nullptr);
@@ -185,6 +185,25 @@ TEST_F(kelPlayersTest, SaveNumbersAndSaveFileNames)
         EXPECT_FALSE(kelPlayers::isSaveFileName(bad)) << bad;
 }
 
+// A player sharing another's file would lose their game when the other is deleted.
+TEST_F(kelPlayersTest, ANewPlayersFileIsNamedByNoEntryAndNoFile)
+{
+    folder.write("save4.mse.bad", "");
+    folder.write("save5.mse.tmp", "");
+    EXPECT_EQ(kelPlayers::findNextSaveNumber(folder.path("")), 6);
+
+    folder.write("players.mse", std::string(kHead)
+                                    + "<vnr:playeronlist file=\"save1.mse\" name=\"Ann\" default=\"true\"/>\r\n"
+                                      "<vnr:playeronlist file=\"save2.mse\" name=\"Bo\"/>\r\n</xui>\r\n");
+    testing::internal::CaptureStderr();
+    players->loadPlayerList(); // neither saved game is on disk
+    testing::internal::GetCapturedStderr();
+    folder.write("save3.mse.bad", "");
+    saveNumber = 1;
+    EXPECT_EQ(players->newProfileFileName(), "save5.mse");
+    EXPECT_EQ(saveNumber, 6);
+}
+
 TEST_F(kelPlayersTest, AListNamingAnyOtherFileLoadsNothing)
 {
     folder.write("players.mse", std::string(kHead) + "<vnr:playeronlist file=\"../players.mse\" name=\"Ann\" default=\"true\"/>\r\n</xui>\r\n");
@@ -226,8 +245,10 @@ TEST_F(kelPlayersTest, OutOfRangeProgressIsCorrectedWithAMessage)
     testing::internal::CaptureStderr();
     ASSERT_TRUE(players->loadPlayerList());
     const std::string message = testing::internal::GetCapturedStderr();
-    EXPECT_NE(message.find("save0.mse: values out of range corrected: mission, levels"), std::string::npos) << message;
-    EXPECT_EQ(players->profile()->mission, 1);
+    EXPECT_NE(message.find("save0.mse: values out of range corrected: mission, levels, level"), std::string::npos)
+        << message;
+    EXPECT_EQ(players->profile()->mission, 1000);
+    EXPECT_EQ(players->profile()->levels, 1);
     EXPECT_EQ(players->profile()->level, 1);
 }
 

@@ -145,16 +145,21 @@ TEST_F(kelPlayerProfileTest, AByteOrderMarkIsAccepted)
 
 TEST_F(kelPlayerProfileTest, ValuesOutOfRangeAreBroughtIntoRangeAndNamed)
 {
+    // "missions" and "levels" choose the set played (1 or 2); they never bound "mission" and
+    // "level", which a saved game at level 5 of set 1 keeps.
     const struct {
         std::vector<xuiXMLAttribute> pairs;
         std::vector<std::string> changed;
     } cases[] = {
-        {{{"missions", "2"}, {"mission", "2"}, {"levels", "3"}, {"level", "1"}, {"bonusgamelevel", "1"},
-          {"maxbonusgamelevel", "6"}},
+        {{{"missions", "1"}, {"mission", "2"}, {"levels", "1"}, {"level", "7"}, {"bonusgamelevel", "1"},
+          {"maxbonusgamelevel", "6"}, {"rank", "-1"}},
          {}},
-        {{{"missions", "2"}, {"mission", "9"}, {"levels", "3"}, {"level", "1"}, {"bonusgamelevel", "1"},
-          {"maxbonusgamelevel", "6"}},
-         {"mission"}},
+        {{{"missions", "2"}, {"mission", "9"}, {"levels", "2"}, {"level", "25"}, {"rank", "14"},
+          {"bonusgamelevel", "1"}, {"maxbonusgamelevel", "6"}},
+         {}},
+        {{{"missions", "3"}, {"mission", "0"}, {"levels", "0"}, {"level", "-2"}, {"rank", "-2"},
+          {"bonusgamelevel", "1"}, {"maxbonusgamelevel", "6"}},
+         {"missions", "mission", "levels", "level", "rank"}},
         {{{"missions", "99999999"}, {"mission", "1"}, {"levels", "-4"}, {"level", "1"}, {"bonusgamelevel", "1"},
           {"maxbonusgamelevel", "6"}, {"rank", "40"}, {"objects", "-1"}, {"time", "-3"}},
          {"missions", "levels", "rank", "objects", "time"}},
@@ -164,9 +169,30 @@ TEST_F(kelPlayerProfileTest, ValuesOutOfRangeAreBroughtIntoRangeAndNamed)
         read(profile, c.pairs);
         EXPECT_EQ(profile.clampToUsableRanges(), c.changed);
         EXPECT_GE(profile.mission, 1);
-        EXPECT_LE(profile.mission, profile.missions);
-        EXPECT_LE(profile.level, profile.levels);
+        EXPECT_GE(profile.level, 1);
         EXPECT_GE(profile.objects, 0);
+    }
+}
+
+TEST_F(kelPlayerProfileTest, ProgressIsBoundedByTheLevelSetPlayed)
+{
+    const struct {
+        int32_t mission, level, missionCount, levelCount;
+        int32_t expectedMission, expectedLevel;
+        std::vector<std::string> changed;
+    } cases[] = {
+        {2, 7, 5, 25, 2, 7, {}},
+        {5, 25, 5, 25, 5, 25, {}},
+        {6, 26, 5, 25, 5, 25, {"mission", "level"}},
+        {1, 3, 0, 0, 1, 1, {"level"}},
+    };
+    for (const auto& c : cases) {
+        kelVNR4PlayerProfile profile;
+        profile.mission = c.mission;
+        profile.level = c.level;
+        EXPECT_EQ(profile.clampProgress(c.missionCount, c.levelCount), c.changed);
+        EXPECT_EQ(profile.mission, c.expectedMission);
+        EXPECT_EQ(profile.level, c.expectedLevel);
     }
 }
 
