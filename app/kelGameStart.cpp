@@ -1,6 +1,7 @@
 #include "kelGameStart.h"
 
 #include "app/kelApplication.h"
+#include "app/kelDialogIds.h"
 #include "game/kelPlayerProfile.h"
 
 namespace kel {
@@ -40,7 +41,7 @@ void kelGameStart::startAdventure()
     // The first time after a finished case the player is asked; the answer Yes comes back here.
     if (profile->flagValue("isfirsttimerestartgame") && profile->flagValue("isgamerestarted")) {
         *profile->flag("isfirsttimerestartgame") = false;
-        app_.openDialog("restartGameDlg");
+        app_.openDialog(kRestartGameDlg);
         return;
     }
     const int32_t screen = adventureScreen(*profile);
@@ -58,7 +59,7 @@ void kelGameStart::startUnlimited()
     if (!profile || !profile->flagValue("isunlimitedsafunlocked"))
         return;
     if (profile->flagValue("isunlimitedsafrestarted"))
-        app_.openDialog("restartUnlimitedDlg");
+        app_.openDialog(kRestartUnlimitedDlg);
     else
         beginSeekAndFind(*profile);
 }
@@ -69,7 +70,7 @@ void kelGameStart::startBonusGame()
     if (!profile || !profile->flagValue("isunlimitedbonusunlocked"))
         return;
     if (profile->flagValue("isunlimitedbonusrestarted"))
-        app_.openDialog("restartUnlimitedBonusGameDlg");
+        app_.openDialog(kRestartUnlimitedBonusGameDlg);
     else
         beginBonusGame(*profile);
 }
@@ -78,7 +79,7 @@ void kelGameStart::startBonusGame()
 // bonus game's.
 void kelGameStart::restartUnlimited()
 {
-    app_.closeDialog("restartUnlimitedDlg", 0.0f);
+    app_.closeDialog(kRestartUnlimitedDlg, 0.0f);
     kelPlayerProfile* profile = app_.currentProfile();
     if (!profile || !reachable(kScreenMap))
         return;
@@ -88,7 +89,7 @@ void kelGameStart::restartUnlimited()
 
 void kelGameStart::restartBonusGame()
 {
-    app_.closeDialog("restartUnlimitedBonusGameDlg", 0.0f);
+    app_.closeDialog(kRestartUnlimitedBonusGameDlg, 0.0f);
     kelPlayerProfile* profile = app_.currentProfile();
     if (!profile || !reachable(kScreenMatchThree))
         return;

@@ -2,8 +2,10 @@
 #include "kelMenuButtons.h"
 
 #include "app/kelApplication.h"
+#include "app/kelDialogIds.h"
 #include "game/kelHScoreTable.h"
 #include "game/kelPlayerProfile.h"
+#include "xui/game/kelButtonNames.h"
 #include "xui/game/kelListBox.h"
 #include "xui/xuiCheckbox.h"
 #include "xui/xuiDialog.h"
@@ -17,11 +19,6 @@ namespace kel {
 
 namespace {
 
-constexpr std::string_view kMainOptions = "mainOptionsDlg";
-constexpr std::string_view kGameOptions = "inGameOptionsDlg";
-constexpr std::string_view kHighScores = "highScoreDlg";
-constexpr std::string_view kGameMenu = "menuDialog";
-constexpr std::string_view kLeaveGame = "leaveGameDlg";
 constexpr float kLeaveQuestionDelay = 0.1f;
 
 // A book of pages is a run of dialogs, the book's name + n; each page names its buttons after its
@@ -36,9 +33,9 @@ struct kelPageBook {
     std::string pageId(int page) const { return std::string(dialog) + std::to_string(page); }
 };
 
-constexpr kelPageBook kInstructions = {"mainOverlayDlg", 4, "nextInstructionsBtn", "prevInstructionsBtn",
-                                       "mainOverlayDoneBtn"};
-constexpr kelPageBook kHelp = {"helpDlg", 19, "nextHelpBtn", "prevHelpBtn", "helpDoneBtn"};
+constexpr kelPageBook kInstructions = {kMainOverlayDlgPrefix, 4, kNextInstructionsBtnPrefix, kPrevInstructionsBtnPrefix,
+                                       kMainOverlayDoneBtnPrefix};
+constexpr kelPageBook kHelp = {kHelpDlgPrefix, 19, kNextHelpBtnPrefix, kPrevHelpBtnPrefix, kHelpDoneBtnPrefix};
 constexpr const kelPageBook* kBooks[] = {&kInstructions, &kHelp};
 
 // The page number at the end of a button's name; 0 when there is none in 1..pageCount.
@@ -90,46 +87,46 @@ const kelMenuButtons::Entry* kelMenuButtons::find(std::string_view name)
 {
     using M = kelMenuButtons;
     static constexpr Entry kTable[] = {
-        {"newPlayerOkBtn", &M::newPlayerOk},
-        {"newPlayerCancelBtn", &M::newPlayerCancel},
-        {"createPlayerBtn", &M::createPlayer},
-        {"selectPlayerBtn", &M::selectPlayer},
-        {"selectPlayerOkBtn", &M::selectPlayerOk},
-        {"selectPlayerCancelBtn", &M::selectPlayerCancel},
-        {"selectPlayerDeleteBtn", &M::selectPlayerDelete},
-        {"deletePlayerYesBtn", &M::deletePlayerYes},
-        {"deletePlayerNoBtn", &M::deletePlayerNo},
-        {"listBoxUpArrow", &M::listUp},
-        {"listBoxDownArrow", &M::listDown},
-        {"adventureBtn", &M::adventure},
-        {"unlimitedBtn", &M::unlimited},
-        {"unlimitedBonusBtn", &M::unlimitedBonus},
-        {"firstTimeRestartGameOkBtn", &M::firstTimeRestartOk},
-        {"restartGameYesBtn", &M::restartGameYes},
-        {"restartGameNoBtn", &M::restartGameNo},
-        {"restartUnlimitedYesBtn", &M::restartUnlimitedYes},
-        {"restartUnlimitedNoBtn", &M::restartUnlimitedNo},
-        {"restartBonusGameYesBtn", &M::restartBonusGameYes},
-        {"restartBonusGameNoBtn", &M::restartBonusGameNo},
-        {"optionsBtn", &M::options},
-        {"optionsOkBtn", &M::optionsOk},
-        {"optionsCancelBtn", &M::optionsCancel},
-        {"menuOptionsBtn", &M::menuOptions},
-        {"inGameOptionsOkBtn", &M::inGameOptionsOk},
-        {"inGameOptionsCancelBtn", &M::inGameOptionsCancel},
-        {"viewHighScoresBtn", &M::viewHighScores},
-        {"highScoreCloseBtn", &M::highScoreClose},
-        {"highScoreArrowUpBtn", &M::highScoreUp},
-        {"highScoreArrowDownBtn", &M::highScoreDown},
-        {"instructionsBtn1", &M::instructions},
-        {"menuIntructionsBtn", &M::modeHelp},
-        {"menuResumeGameBtn", &M::menuResume},
-        {"menuMainMenuBtn", &M::menuMainMenu},
-        {"leaveGameYesBtn", &M::leaveGameYes},
-        {"leaveGameNoBtn", &M::leaveGameNo},
-        {"menuNormalModeBtn", &M::normalMode},
-        {"menuPlaceModeBtn", &M::placeMode},
-        {"menuSpotDifferenceModeBtn", &M::spotDifferenceMode},
+        {kNewPlayerOkBtn, &M::newPlayerOk},
+        {kNewPlayerCancelBtn, &M::newPlayerCancel},
+        {kCreatePlayerBtn, &M::createPlayer},
+        {kSelectPlayerBtn, &M::selectPlayer},
+        {kSelectPlayerOkBtn, &M::selectPlayerOk},
+        {kSelectPlayerCancelBtn, &M::selectPlayerCancel},
+        {kSelectPlayerDeleteBtn, &M::selectPlayerDelete},
+        {kDeletePlayerYesBtn, &M::deletePlayerYes},
+        {kDeletePlayerNoBtn, &M::deletePlayerNo},
+        {kListBoxUpArrow, &M::listUp},
+        {kListBoxDownArrow, &M::listDown},
+        {kAdventureBtn, &M::adventure},
+        {kUnlimitedBtn, &M::unlimited},
+        {kUnlimitedBonusBtn, &M::unlimitedBonus},
+        {kFirstTimeRestartGameOkBtn, &M::firstTimeRestartOk},
+        {kRestartGameYesBtn, &M::restartGameYes},
+        {kRestartGameNoBtn, &M::restartGameNo},
+        {kRestartUnlimitedYesBtn, &M::restartUnlimitedYes},
+        {kRestartUnlimitedNoBtn, &M::restartUnlimitedNo},
+        {kRestartBonusGameYesBtn, &M::restartBonusGameYes},
+        {kRestartBonusGameNoBtn, &M::restartBonusGameNo},
+        {kOptionsBtn, &M::options},
+        {kOptionsOkBtn, &M::optionsOk},
+        {kOptionsCancelBtn, &M::optionsCancel},
+        {kMenuOptionsBtn, &M::menuOptions},
+        {kInGameOptionsOkBtn, &M::inGameOptionsOk},
+        {kInGameOptionsCancelBtn, &M::inGameOptionsCancel},
+        {kViewHighScoresBtn, &M::viewHighScores},
+        {kHighScoreCloseBtn, &M::highScoreClose},
+        {kHighScoreArrowUpBtn, &M::highScoreUp},
+        {kHighScoreArrowDownBtn, &M::highScoreDown},
+        {kInstructionsBtn1, &M::instructions},
+        {kMenuIntructionsBtn, &M::modeHelp},
+        {kMenuResumeGameBtn, &M::menuResume},
+        {kMenuMainMenuBtn, &M::menuMainMenu},
+        {kLeaveGameYesBtn, &M::leaveGameYes},
+        {kLeaveGameNoBtn, &M::leaveGameNo},
+        {kMenuNormalModeBtn, &M::normalMode},
+        {kMenuPlaceModeBtn, &M::placeMode},
+        {kMenuSpotDifferenceModeBtn, &M::spotDifferenceMode},
     };
     for (const Entry& entry : kTable) {
         if (entry.name == name)
@@ -235,7 +232,7 @@ void kelMenuButtons::unlimitedBonus()
 
 void kelMenuButtons::firstTimeRestartOk()
 {
-    app_.closeDialog("firstTimeRestartGameDlg", 0.0f);
+    app_.closeDialog(kFirstTimeRestartGameDlg, 0.0f);
     if (kelPlayerProfile* profile = app_.currentProfile())
         *profile->flag("isfirsttimerestartgame") = false;
     app_.refreshMainMenu();
@@ -243,14 +240,14 @@ void kelMenuButtons::firstTimeRestartOk()
 
 void kelMenuButtons::restartGameYes()
 {
-    app_.closeDialog("restartGameDlg", 0.0f);
+    app_.closeDialog(kRestartGameDlg, 0.0f);
     games_.startAdventure();
     app_.refreshMainMenu();
 }
 
 void kelMenuButtons::restartGameNo()
 {
-    app_.closeDialog("restartGameDlg");
+    app_.closeDialog(kRestartGameDlg);
     app_.refreshMainMenu();
 }
 
@@ -261,7 +258,7 @@ void kelMenuButtons::restartUnlimitedYes()
 
 void kelMenuButtons::restartUnlimitedNo()
 {
-    app_.closeDialog("restartUnlimitedDlg");
+    app_.closeDialog(kRestartUnlimitedDlg);
 }
 
 void kelMenuButtons::restartBonusGameYes()
@@ -271,7 +268,7 @@ void kelMenuButtons::restartBonusGameYes()
 
 void kelMenuButtons::restartBonusGameNo()
 {
-    app_.closeDialog("restartUnlimitedBonusGameDlg");
+    app_.closeDialog(kRestartUnlimitedBonusGameDlg);
 }
 
 // ---- Options ----
@@ -288,55 +285,55 @@ void kelMenuButtons::options()
 
 void kelMenuButtons::openMainOptions()
 {
-    app_.fillOptionsDialog(app_.dialog(kMainOptions));
-    app_.openDialog(kMainOptions, kDimOwnAlphaFading);
+    app_.fillOptionsDialog(app_.dialog(kMainOptionsDlg));
+    app_.openDialog(kMainOptionsDlg, kDimOwnAlphaFading);
 }
 
 void kelMenuButtons::optionsOk()
 {
-    if (!app_.dialogOpen(kMainOptions))
+    if (!app_.dialogOpen(kMainOptionsDlg))
         return;
-    app_.applyOptionsDialog(app_.dialog(kMainOptions));
-    app_.releaseOptionsDialog(app_.dialog(kMainOptions));
-    app_.closeDialog(kMainOptions);
+    app_.applyOptionsDialog(app_.dialog(kMainOptionsDlg));
+    app_.releaseOptionsDialog(app_.dialog(kMainOptionsDlg));
+    app_.closeDialog(kMainOptionsDlg);
 }
 
 void kelMenuButtons::optionsCancel()
 {
-    if (!app_.dialogOpen(kMainOptions))
+    if (!app_.dialogOpen(kMainOptionsDlg))
         return;
-    app_.releaseOptionsDialog(app_.dialog(kMainOptions));
-    app_.closeDialog(kMainOptions);
+    app_.releaseOptionsDialog(app_.dialog(kMainOptionsDlg));
+    app_.closeDialog(kMainOptionsDlg);
     app_.restoreVolumes();
 }
 
 // The game menu gives way to the options; closing them returns to the game.
 void kelMenuButtons::menuOptions()
 {
-    if (!app_.dialogOpen(kGameMenu))
+    if (!app_.dialogOpen(kMenuDialog))
         return;
-    app_.hideDialog(app_.dialog(kGameMenu), 0.0f);
-    app_.fillOptionsDialog(app_.dialog(kGameOptions));
-    app_.showDialog(app_.dialog(kGameOptions), kDimNone, 0.2f);
+    app_.hideDialog(app_.dialog(kMenuDialog), 0.0f);
+    app_.fillOptionsDialog(app_.dialog(kInGameOptionsDlg));
+    app_.showDialog(app_.dialog(kInGameOptionsDlg), kDimNone, 0.2f);
 }
 
 void kelMenuButtons::inGameOptionsOk()
 {
-    if (!app_.dialogOpen(kGameOptions))
+    if (!app_.dialogOpen(kInGameOptionsDlg))
         return;
     app_.freezeGame(false);
-    app_.applyOptionsDialog(app_.dialog(kGameOptions));
-    app_.releaseOptionsDialog(app_.dialog(kGameOptions));
-    app_.closeDialog(kGameOptions);
+    app_.applyOptionsDialog(app_.dialog(kInGameOptionsDlg));
+    app_.releaseOptionsDialog(app_.dialog(kInGameOptionsDlg));
+    app_.closeDialog(kInGameOptionsDlg);
 }
 
 void kelMenuButtons::inGameOptionsCancel()
 {
-    if (!app_.dialogOpen(kGameOptions))
+    if (!app_.dialogOpen(kInGameOptionsDlg))
         return;
     app_.freezeGame(false);
-    app_.releaseOptionsDialog(app_.dialog(kGameOptions));
-    app_.closeDialog(kGameOptions);
+    app_.releaseOptionsDialog(app_.dialog(kInGameOptionsDlg));
+    app_.closeDialog(kInGameOptionsDlg);
     app_.restoreVolumes();
 }
 
@@ -345,12 +342,12 @@ void kelMenuButtons::inGameOptionsCancel()
 void kelMenuButtons::viewHighScores()
 {
     app_.refreshHighScoreTable();
-    app_.openDialog(kHighScores, kDimOwnAlphaFading);
+    app_.openDialog(kHighScoreDlg, kDimOwnAlphaFading);
 }
 
 void kelMenuButtons::highScoreClose()
 {
-    app_.closeDialog(kHighScores);
+    app_.closeDialog(kHighScoreDlg);
 }
 
 void kelMenuButtons::highScoreUp()
@@ -376,9 +373,9 @@ void kelMenuButtons::instructions()
 // The final puzzle's pages come with the final puzzle, which knows its stage.
 void kelMenuButtons::modeHelp()
 {
-    if (!app_.dialogOpen(kGameMenu))
+    if (!app_.dialogOpen(kMenuDialog))
         return;
-    app_.hideDialog(app_.dialog(kGameMenu), 0.0f);
+    app_.hideDialog(app_.dialog(kMenuDialog), 0.0f);
     const int page = modeHelpPage();
     if (page != 0)
         app_.showDialog(app_.dialog(kHelp.pageId(page)), kDimHalfFading, 0.0f);
@@ -429,35 +426,35 @@ bool kelMenuButtons::turnPage(std::string_view name)
 
 void kelMenuButtons::menuResume()
 {
-    if (!app_.dialogOpen(kGameMenu))
+    if (!app_.dialogOpen(kMenuDialog))
         return;
     app_.freezeGame(false);
-    app_.closeDialog(kGameMenu);
+    app_.closeDialog(kMenuDialog);
 }
 
 // The player may have asked not to be asked again whether to leave; and without the question's
 // dialog there is nobody to ask.
 void kelMenuButtons::menuMainMenu()
 {
-    if (!app_.dialogOpen(kGameMenu))
+    if (!app_.dialogOpen(kMenuDialog))
         return;
-    app_.hideDialog(app_.dialog(kGameMenu), 0.0f);
+    app_.hideDialog(app_.dialog(kMenuDialog), 0.0f);
     const kelPlayerProfile* profile = app_.currentProfile();
-    if ((profile && profile->flagValue("isimmediateexit")) || !app_.dialog(kLeaveGame)) {
+    if ((profile && profile->flagValue("isimmediateexit")) || !app_.dialog(kLeaveGameDlg)) {
         app_.stopSoundEffects();
         app_.setScreenControls(XUI_FLAGS_LIVE, true);
         app_.gotoScreen(kScreenMainMenu);
         return;
     }
     app_.fadeDelay = kLeaveQuestionDelay;
-    app_.showDialog(app_.dialog(kLeaveGame), kDimNone, 0.2f);
+    app_.showDialog(app_.dialog(kLeaveGameDlg), kDimNone, 0.2f);
 }
 
 void kelMenuButtons::leaveGameYes()
 {
-    if (!app_.dialogOpen(kLeaveGame))
+    if (!app_.dialogOpen(kLeaveGameDlg))
         return;
-    app_.hideDialog(app_.dialog(kLeaveGame), 0.0f);
+    app_.hideDialog(app_.dialog(kLeaveGameDlg), 0.0f);
     storeLeaveChoice();
     app_.setScreenControls(XUI_FLAGS_LIVE, true);
     app_.gotoScreen(kScreenMainMenu);
@@ -465,16 +462,16 @@ void kelMenuButtons::leaveGameYes()
 
 void kelMenuButtons::leaveGameNo()
 {
-    if (!app_.dialogOpen(kLeaveGame))
+    if (!app_.dialogOpen(kLeaveGameDlg))
         return;
     app_.freezeGame(false);
-    app_.closeDialog(kLeaveGame);
+    app_.closeDialog(kLeaveGameDlg);
     storeLeaveChoice();
 }
 
 void kelMenuButtons::storeLeaveChoice()
 {
-    xuiDialog* leave = app_.dialog(kLeaveGame);
+    xuiDialog* leave = app_.dialog(kLeaveGameDlg);
     const auto* box = dynamic_cast<xuiCheckbox*>(
         findNodeById(leave ? leave->getOverlay() : nullptr, "leavegamecheckbox", XUI_TYPE_CHECKBOX));
     kelPlayerProfile* profile = app_.currentProfile();
@@ -500,10 +497,10 @@ void kelMenuButtons::spotDifferenceMode()
 // Choosing closes the game menu, and the game goes on.
 void kelMenuButtons::choosePlayVariant(int32_t variant)
 {
-    if (!app_.dialogOpen(kGameMenu))
+    if (!app_.dialogOpen(kMenuDialog))
         return;
     app_.freezeGame(false);
-    app_.closeDialog(kGameMenu);
+    app_.closeDialog(kMenuDialog);
     app_.missionPlayVariant = variant;
 }
 

@@ -2,6 +2,7 @@
 #include "kelPlayerDialogs.h"
 
 #include "app/kelApplication.h"
+#include "app/kelDialogIds.h"
 #include "app/kelPlayers.h"
 #include "game/kelMainMenu.h"
 #include "game/kelPlayerProfile.h"
@@ -22,9 +23,6 @@ namespace kel {
 
 namespace {
 
-constexpr std::string_view kNewPlayerDialog = "newPlayerDlg";
-constexpr std::string_view kChoiceDialog = "selectPlayerDlg";
-constexpr std::string_view kDeleteDialog = "deleteDlg";
 // The text of row 0, from the string table.
 constexpr const char* kNewPlayerRowKey = "sp_newplayer";
 constexpr float kOpening = 0.2f;
@@ -91,36 +89,36 @@ void kelPlayerDialogs::showPortrait()
 
 void kelPlayerDialogs::openNewPlayer(bool fromList)
 {
-    if (!app_.dialog(kNewPlayerDialog))
+    if (!app_.dialog(kNewPlayerDlg))
         return;
     fromList_ = fromList;
     if (kelEditBox* box = app_.environment.nameBox)
         box->setCaption("");
     showRefusal(false, false);
     if (fromList) {
-        app_.hideDialog(app_.dialog(kChoiceDialog), 0.0f);
-        app_.showDialog(app_.dialog(kNewPlayerDialog), kDimNone, kOpening);
+        app_.hideDialog(app_.dialog(kSelectPlayerDlg), 0.0f);
+        app_.showDialog(app_.dialog(kNewPlayerDlg), kDimNone, kOpening);
     } else {
-        app_.openDialog(kNewPlayerDialog);
+        app_.openDialog(kNewPlayerDlg);
     }
 }
 
 void kelPlayerDialogs::showRefusal(bool taken, bool empty)
 {
-    xuiNode* dialogPanel = panel(kNewPlayerDialog);
+    xuiNode* dialogPanel = panel(kNewPlayerDlg);
     setShown(findNodeById(dialogPanel, "playernamemsg1"), taken);
     setShown(findNodeById(dialogPanel, "playernamemsg2"), empty);
 }
 
 int32_t kelPlayerDialogs::chosenGender() const
 {
-    const auto* group = static_cast<kelRadioButton*>(findNode(panel(kNewPlayerDialog), KEL_TYPE_RADIOBUTTON));
+    const auto* group = static_cast<kelRadioButton*>(findNode(panel(kNewPlayerDlg), KEL_TYPE_RADIOBUTTON));
     return group ? group->selectedIndex() : kGenderGeneric;
 }
 
 kelPlayerDialogs::Created kelPlayerDialogs::createPlayer()
 {
-    if (!app_.players || !app_.dialogOpen(kNewPlayerDialog))
+    if (!app_.players || !app_.dialogOpen(kNewPlayerDlg))
         return Created::No;
     const std::string typed = app_.environment.nameBox ? app_.environment.nameBox->text() : std::string();
     kelNameCheck check = kelNameCheck::Accepted;
@@ -136,11 +134,11 @@ kelPlayerDialogs::Created kelPlayerDialogs::createPlayer()
         return Created::No;
     // The new profile is current already; reading back the file just written would only lose
     // the player if that write had failed.
-    app_.hideDialog(app_.dialog(kNewPlayerDialog), 0.0f);
+    app_.hideDialog(app_.dialog(kNewPlayerDlg), 0.0f);
     showPlayers();
     if (fromList_) {
         fromList_ = false;
-        app_.showDialog(app_.dialog(kChoiceDialog), kDimOwnAlphaFading, kOpening);
+        app_.showDialog(app_.dialog(kSelectPlayerDlg), kDimOwnAlphaFading, kOpening);
         return Created::BackToList;
     }
     app_.setScreenControls(XUI_FLAGS_LIVE, true);
@@ -149,14 +147,14 @@ kelPlayerDialogs::Created kelPlayerDialogs::createPlayer()
 
 void kelPlayerDialogs::cancelNewPlayer()
 {
-    if (!app_.dialogOpen(kNewPlayerDialog))
+    if (!app_.dialogOpen(kNewPlayerDlg))
         return;
     if (fromList_) {
         fromList_ = false;
-        app_.hideDialog(app_.dialog(kNewPlayerDialog), 0.0f);
-        app_.showDialog(app_.dialog(kChoiceDialog), kDimOwnAlphaFading, kOpening);
+        app_.hideDialog(app_.dialog(kNewPlayerDlg), 0.0f);
+        app_.showDialog(app_.dialog(kSelectPlayerDlg), kDimOwnAlphaFading, kOpening);
     } else {
-        app_.closeDialog(kNewPlayerDialog, kClosing);
+        app_.closeDialog(kNewPlayerDlg, kClosing);
     }
     app_.refreshMainMenu();
 }
@@ -170,7 +168,7 @@ void kelPlayerDialogs::openChoice()
         return;
     }
     fillList();
-    app_.openDialog(kChoiceDialog, kDimOwnAlphaFading, kOpening);
+    app_.openDialog(kSelectPlayerDlg, kDimOwnAlphaFading, kOpening);
 }
 
 int kelPlayerDialogs::chosenPlayer() const
@@ -184,7 +182,7 @@ int kelPlayerDialogs::chosenPlayer() const
 
 void kelPlayerDialogs::confirmChoice()
 {
-    if (!app_.dialogOpen(kChoiceDialog))
+    if (!app_.dialogOpen(kSelectPlayerDlg))
         return;
     const int player = chosenPlayer();
     if (player < 0) {
@@ -196,14 +194,14 @@ void kelPlayerDialogs::confirmChoice()
     } catch (const Exception& error) {
         report(error);
     }
-    app_.closeDialog(kChoiceDialog, kClosing);
+    app_.closeDialog(kSelectPlayerDlg, kClosing);
     showPlayers();
 }
 
 void kelPlayerDialogs::cancelChoice()
 {
-    if (app_.dialogOpen(kChoiceDialog))
-        app_.closeDialog(kChoiceDialog, kClosing);
+    if (app_.dialogOpen(kSelectPlayerDlg))
+        app_.closeDialog(kSelectPlayerDlg, kClosing);
 }
 
 void kelPlayerDialogs::moveChoice(int32_t direction)
@@ -218,16 +216,16 @@ void kelPlayerDialogs::moveChoice(int32_t direction)
 void kelPlayerDialogs::askDelete()
 {
     const int player = chosenPlayer();
-    if (player < 0 || !app_.dialogOpen(kChoiceDialog))
+    if (player < 0 || !app_.dialogOpen(kSelectPlayerDlg))
         return;
-    if (auto* name = xuiLabel::cast(findNodeById(panel(kDeleteDialog), "deletedialogplayername", XUI_TYPE_LABEL)))
+    if (auto* name = xuiLabel::cast(findNodeById(panel(kDeleteDlg), "deletedialogplayername", XUI_TYPE_LABEL)))
         name->setCaption(app_.players->entries()[static_cast<size_t>(player)].name);
-    app_.showDialog(app_.dialog(kDeleteDialog), kDimNone, kOpening);
+    app_.showDialog(app_.dialog(kDeleteDlg), kDimNone, kOpening);
 }
 
 void kelPlayerDialogs::confirmDelete()
 {
-    if (!app_.dialogOpen(kDeleteDialog))
+    if (!app_.dialogOpen(kDeleteDlg))
         return;
     const int player = chosenPlayer();
     if (player >= 0) {
@@ -237,15 +235,15 @@ void kelPlayerDialogs::confirmDelete()
             report(error);
         }
     }
-    app_.hideDialog(app_.dialog(kDeleteDialog), kClosing);
+    app_.hideDialog(app_.dialog(kDeleteDlg), kClosing);
     app_.refreshHighScoreTable();
     showPlayers();
 }
 
 void kelPlayerDialogs::cancelDelete()
 {
-    if (app_.dialogOpen(kDeleteDialog))
-        app_.hideDialog(app_.dialog(kDeleteDialog), kClosing);
+    if (app_.dialogOpen(kDeleteDlg))
+        app_.hideDialog(app_.dialog(kDeleteDlg), kClosing);
 }
 
 } // namespace kel

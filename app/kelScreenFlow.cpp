@@ -8,6 +8,7 @@
 // on whose arrival the splash document goes (once).
 #include "kelApplication.h"
 
+#include "app/kelDialogIds.h"
 #include "app/kelTrace.h"
 #include "game/kelPlayerProfile.h"
 #include "xui/game/kelImage.h"
@@ -38,15 +39,15 @@ constexpr float kSceneLeaving = 0.5f;
 struct kelArrivalDialog {
     int32_t screen;
     const char* flag;
-    const char* dialog;
+    std::string_view dialog;
 };
 
 constexpr kelArrivalDialog kArrivalDialogs[] = {
-    {kScreenMainMenu, "isfirsttimerestartgame", "firstTimeRestartGameDlg"},
-    {kScreenSpotDifference, "isfirsttimestdgame", "howToPlaySTDGameDlg"},
-    {kScreenPlaceGame, "isfirsttimeplacegame", "howToPlayPlaceGameDlg"},
-    {kScreenFinalJigsaw, nullptr, "howToPlayFinalJigSawDlg"},
-    {kScreenFinalSilhouette, nullptr, "howToPlayFinalPuzzleDlg1"},
+    {kScreenMainMenu, "isfirsttimerestartgame", kFirstTimeRestartGameDlg},
+    {kScreenSpotDifference, "isfirsttimestdgame", kHowToPlaySTDGameDlg},
+    {kScreenPlaceGame, "isfirsttimeplacegame", kHowToPlayPlaceGameDlg},
+    {kScreenFinalJigsaw, nullptr, kHowToPlayFinalJigSawDlg},
+    {kScreenFinalSilhouette, nullptr, kHowToPlayFinalPuzzleDlg1},
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "ProgramRun.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@ protected:
     {
         std::ofstream(data_.path() / "splashscreens.xui") << "<xui/>\n";
         std::ofstream(data_.path() / "envs.mse") << "<xui/>\n";
+        test::writeEmptyStrings(data_.path());
     }
 
     ProgramRun play(const std::string& commands, const std::string& extraArguments = "")

@@ -10,12 +10,19 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
 namespace kel::test {
 
 constexpr int kRate = 44100;
+
+// The strings file every data folder needs, with no texts in it.
+inline void writeEmptyStrings(const std::filesystem::path& dataFolder)
+{
+    std::ofstream(dataFolder / "strings.xml") << "<strings><section name=\"main\"/></strings>\n";
+}
 
 inline void putWord(std::string& bytes, uint32_t value, int size)
 {

@@ -1,4 +1,5 @@
 #include "ProgramRun.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@ protected:
         // The least the game starts with: no splash picture, so the players load at once.
         std::ofstream(data_ / "splashscreens.xui") << "<xui/>\n";
         std::ofstream(data_ / "envs.mse") << "<xui/>\n";
+        test::writeEmptyStrings(data_);
         return test::runProgram("quillmoor",
                                 "--headless --data '" + data_.string() + "' --user-dir '" + user_.string() + "'",
                                 commands, folder_.path());

@@ -64,6 +64,7 @@ protected:
         std::filesystem::remove_all(data_);
         std::filesystem::create_directories(data_);
         write("envs.mse", kEnvironment);
+        test::writeEmptyStrings(data_);
         ASSERT_TRUE(test::writeSolidPng((data_ / "menu.png").string(), 1024, 768, kMenuColour));
     }
 
@@ -167,6 +168,7 @@ TEST_F(screenFlowTest, AnArchiveWithoutTheSplashDocumentEndsTheRunWithItsMessage
     const std::filesystem::path content = folder_.path() / "content";
     std::filesystem::create_directories(content);
     std::ofstream(content / "envs.mse") << kEnvironment;
+    test::writeEmptyStrings(content);
     const std::filesystem::path packed = folder_.path() / "packed";
     std::filesystem::create_directories(packed);
     const ProgramRun pack = test::runProgram(

@@ -3,6 +3,7 @@
 #include "kelKinds.h"
 #include "kelPointerHover.h"
 
+#include "xui/game/kelButtonNames.h"
 #include "xui/xuiContainer.h"
 #include "xui/xuiCursor.h"
 #include "xui/xuiValueSyntax.h"
@@ -18,7 +19,7 @@ namespace kel {
 namespace {
 
 // Dialogs opened by these buttons sit over a screen that stays visible, only frozen.
-constexpr std::array<std::string_view, 3> kFreezingValues = {"optionsBtn", "instructionsBtn", "viewHighScoresBtn"};
+constexpr std::array<std::string_view, 3> kFreezingValues = {kOptionsBtn, "instructionsBtn", kViewHighScoresBtn};
 
 bool freezesUnderlay(const std::string& value)
 {

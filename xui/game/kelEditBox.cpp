@@ -2,8 +2,9 @@
 
 #include "kelOwner.h"
 #include "kelKinds.h"
-#include "xui/game/kelTypeIds.h"
 #include "platform/utf8.h"
+#include "xui/game/kelButtonNames.h"
+#include "xui/game/kelTypeIds.h"
 #include "xui/xuiCursor.h"
 #include "xui/xuiEvent.h"
 #include "xui/xuiFont.h"
@@ -117,7 +118,7 @@ bool kelEditBox::handleKey(const xuiEvent& event)
     case kGfKeyPadEnter:
         // Left unconsumed so that the dialog's other controls see the key as well.
         if (owner_ != nullptr)
-            owner_->onButton("newPlayerOkBtn");
+            owner_->onButton(kNewPlayerOkBtn);
         return false;
     case kGfKeyArrowLeft:
         pending_ = ACTION_MOVE_LEFT;
