@@ -211,8 +211,7 @@ bool advanceButtonFade(xuiButtonFade& fade, float dt, float& alpha)
 
 bool xuiButton::contains(int32_t x, int32_t y) const
 {
-    const xuiRect& r = storedRect();
-    return x >= r.x && x < r.right() && y >= r.y && y < r.bottom();
+    return storedRect().containsPoint(x, y);
 }
 
 bool xuiButton::handleEvent(const xuiEvent& event)
