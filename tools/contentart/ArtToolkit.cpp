@@ -101,6 +101,13 @@ void fill(cairo_t* cr, const Pattern& pattern)
     cairo_fill(cr);
 }
 
+void stroke(cairo_t* cr, double width, const Rgba& colour)
+{
+    cairo_set_line_width(cr, width);
+    setColour(cr, colour);
+    cairo_stroke(cr);
+}
+
 // ---- Shapes ------------------------------------------------------------------------------------
 
 void roundedRect(cairo_t* cr, const Rect& box, double radius)

@@ -72,6 +72,8 @@ Pattern litGradient(const Rect& box, const Rgba& base, double contrast);
 // Fills the current path and clears it.
 void fill(cairo_t* cr, const Rgba& colour);
 void fill(cairo_t* cr, const Pattern& pattern);
+// Strokes the current path and clears it.
+void stroke(cairo_t* cr, double width, const Rgba& colour);
 
 // ---- Shapes ------------------------------------------------------------------------------------
 
