@@ -370,6 +370,28 @@ void townView(cairo_t* cr, const Rect& area, uint64_t seed)
     }
 }
 
+// Masts and rigging of ships moored across the water, for views over the harbour.
+void harbourView(cairo_t* cr, const Rect& area, uint64_t seed)
+{
+    const double horizon = area.y + area.h * 0.5;
+    seaView(cr, area, horizon, seed);
+    Random random(seed + 5);
+    for (int i = 0; i < 3; ++i) {
+        const double x = area.x + area.w * (0.2 + 0.3 * i) + random.range(-10, 10);
+        const double top = area.y + area.h * random.range(0.08, 0.2);
+        line(cr, x, top, x, horizon + area.h * 0.12, 2.5, Rgba::hex(0x4a3a2e));
+        for (const double y : {top + area.h * 0.08, top + area.h * 0.18})
+            line(cr, x - area.w * 0.08, y, x + area.w * 0.08, y + 2, 2, Rgba::hex(0x5a4a3a));
+        line(cr, x, top, x + area.w * 0.16, horizon, 0.8, Rgba::hex(0x4a3a2e, 0.7));
+        polygon(cr, {x - area.w * 0.14, horizon + area.h * 0.1, x + area.w * 0.14, horizon + area.h * 0.1, x + area.w * 0.11, horizon + area.h * 0.16,
+                     x - area.w * 0.12, horizon + area.h * 0.16});
+        fill(cr, Rgba::hex(0x3a2a20));
+    }
+    // The far quay.
+    cairo_rectangle(cr, area.x, area.bottom() - area.h * 0.14, area.w, area.h * 0.14);
+    fill(cr, linearGradient(0, area.bottom() - area.h * 0.14, 0, area.bottom(), {{0, Rgba::hex(0xa89c88)}, {1, Rgba::hex(0x6a6050)}}));
+}
+
 void window(cairo_t* cr, const Rect& opening, int columns, int rows, const Rgba& frame,
             const std::function<void(cairo_t*, const Rect&)>& view, RoomLights& lights)
 {
@@ -435,6 +457,39 @@ void roundWindow(cairo_t* cr, double cx, double cy, double r, const Rgba& frame,
         fill(cr, radialGradient(bx - 0.6, by - 0.6, 2.4, {{0, frame.lighter(0.5)}, {1, frame.darker(0.4)}}));
     }
     lights.panes.push_back({cx - r * 0.72, cy - r * 0.72, r * 1.44, r * 1.44});
+}
+
+void archedWindow(cairo_t* cr, const Rect& opening, const std::function<void(cairo_t*, const Rect&)>& view, const Rgba& stone, RoomLights& lights)
+{
+    const double r = opening.w / 2;
+    const auto arch = [&](cairo_t* c) {
+        cairo_move_to(c, opening.x, opening.bottom());
+        cairo_line_to(c, opening.x, opening.y + r);
+        cairo_arc(c, opening.centreX(), opening.y + r, r, M_PI, 2 * M_PI);
+        cairo_line_to(c, opening.right(), opening.bottom());
+        cairo_close_path(c);
+    };
+    cairo_save(cr);
+    arch(cr);
+    cairo_clip(cr);
+    view(cr, opening);
+    cairo_restore(cr);
+    innerShadow(cr, arch, 6, 5, 10, Rgba{0, 0, 0, 0.55});
+    // Voussoirs round the arch, the keystone at its crown.
+    const double cx = opening.centreX(), cy = opening.y + r;
+    for (int i = 0; i <= 10; ++i) {
+        const double a0 = M_PI + i * M_PI / 11, a1 = a0 + M_PI / 11;
+        const double r0 = r, r1 = r + (i == 5 ? 36 : 26);
+        polygon(cr, {cx + std::cos(a0) * r0, cy + std::sin(a0) * r0, cx + std::cos(a0) * r1, cy + std::sin(a0) * r1, cx + std::cos(a1) * r1,
+                     cy + std::sin(a1) * r1, cx + std::cos(a1) * r0, cy + std::sin(a1) * r0});
+        fill(cr, litGradient({cx - r1, cy - r1, 2 * r1, r1}, stone.darker(i % 2 ? 0.08 : 0), 0.15));
+        polygon(cr, {cx + std::cos(a0) * r0, cy + std::sin(a0) * r0, cx + std::cos(a0) * r1, cy + std::sin(a0) * r1, cx + std::cos(a1) * r1,
+                     cy + std::sin(a1) * r1, cx + std::cos(a1) * r0, cy + std::sin(a1) * r0});
+        cairo_set_line_width(cr, 1.5);
+        setColour(cr, stone.darker(0.5));
+        cairo_stroke(cr);
+    }
+    lights.panes.push_back(opening);
 }
 
 void sunbeam(cairo_t* cr, const std::vector<double>& quad, double strength)
@@ -1865,6 +1920,89 @@ void mortar(cairo_t* cr, double cx, double y, double size)
     fill(cr, marble.darker(0.35));
     cairo_rectangle(cr, cx - 9 * s, y - 4 * s, 18 * s, 4 * s);
     fill(cr, marble.darker(0.2));
+}
+
+void fishOnIce(cairo_t* cr, const Rect& tray, uint64_t seed)
+{
+    const std::vector<double> top = {tray.x + 10, tray.y, tray.right() - 10, tray.y, tray.right(), tray.bottom(), tray.x, tray.bottom()};
+    polygon(cr, top);
+    fill(cr, linearGradient(0, tray.y, 0, tray.bottom(), {{0, Rgba::hex(0xd8e8ec)}, {1, Rgba::hex(0xf4fafa)}}));
+    Random random(seed);
+    for (int i = 0; i < 40; ++i) {
+        const double x = random.range(tray.x + 8, tray.right() - 8), y = random.range(tray.y + 2, tray.bottom() - 2);
+        glow(cr, x, y, 4, 2.5, Rgba{1, 1, 1, 0.8});
+    }
+    const Rgba backs[] = {Rgba::hex(0x4a6a7a), Rgba::hex(0x6a7a5a), Rgba::hex(0x8a5a4a), Rgba::hex(0x3a5a6a)};
+    for (int row = 0; row < 2; ++row) {
+        for (int i = 0; i < 4; ++i) {
+            const double x = tray.x + 50 + i * (tray.w - 90) / 3 + random.range(-8, 8) + row * 18;
+            fish(cr, x, tray.y + tray.h * (0.3 + row * 0.4), random.range(64, 80), (i % 2 ? M_PI : 0) + random.range(-0.25, 0.25), backs[random.below(4)]);
+        }
+    }
+    cairo_rectangle(cr, tray.x, tray.bottom(), tray.w, 12);
+    fill(cr, linearGradient(0, tray.bottom(), 0, tray.bottom() + 12, {{0, Rgba::hex(0xa88458)}, {1, Rgba::hex(0xa88458).darker(0.4)}}));
+}
+
+void glassFloat(cairo_t* cr, double cx, double cy, double r, const Rgba& glass)
+{
+    line(cr, cx, cy - r - 40, cx, cy - r, 1.5, Rgba::hex(0x6a5a40));
+    ellipse(cr, cx, cy, r, r);
+    fill(cr, radialGradient(cx - r * 0.35, cy - r * 0.35, r * 1.4, {{0, glass.lighter(0.5)}, {0.5, glass}, {1, glass.darker(0.45)}}));
+    ellipse(cr, cx - r * 0.35, cy - r * 0.4, r * 0.25, r * 0.16);
+    fill(cr, Rgba{1, 1, 1, 0.7});
+    cairo_save(cr);
+    ellipse(cr, cx, cy, r, r);
+    cairo_clip(cr);
+    for (double d = -2 * r; d < 2 * r; d += r * 0.45) {
+        line(cr, cx + d, cy - r, cx + d + r, cy + r, 1, Rgba::hex(0x6a5a40));
+        line(cr, cx + d, cy - r, cx + d - r, cy + r, 1, Rgba::hex(0x6a5a40));
+    }
+    cairo_restore(cr);
+}
+
+void caseClock(cairo_t* cr, const Rect& box, double hour, double minute, const Rgba& wood, uint64_t seed)
+{
+    const auto shape = [&](cairo_t* c) {
+        cairo_move_to(c, box.x, box.bottom());
+        cairo_line_to(c, box.x, box.y + box.w / 2);
+        cairo_arc(c, box.centreX(), box.y + box.w / 2, box.w / 2, M_PI, 2 * M_PI);
+        cairo_line_to(c, box.right(), box.bottom());
+        cairo_close_path(c);
+    };
+    softShadow(cr, shape, 5, 6, 7, Rgba{0, 0, 0, 0.5});
+    woodPlank(cr, shape, box, seed, wood);
+    bevel(cr, shape, box, 2, 0.35);
+    clockFace(cr, box.centreX(), box.y + box.w / 2, box.w * 0.4, hour, minute, {0, 0, 0, 0});
+    if (box.h > box.w * 1.5) {
+        // Its pendulum behind a glass door.
+        const Rect door{box.x + box.w * 0.2, box.y + box.w + 4, box.w * 0.6, box.h - box.w - 12};
+        cairo_rectangle(cr, door.x, door.y, door.w, door.h);
+        fill(cr, Rgba::hex(0x1e1410));
+        line(cr, door.centreX(), door.y, door.centreX() + 4, door.bottom() - door.w * 0.4, 1.5, palette::brass);
+        ellipse(cr, door.centreX() + 4, door.bottom() - door.w * 0.4, door.w * 0.28, door.w * 0.28);
+        fill(cr, brassGradient({door.x, door.bottom() - door.w * 0.7, door.w, door.w * 0.6}));
+        cairo_rectangle(cr, door.x, door.y, door.w, door.h);
+        fill(cr, linearGradient(door.x, door.y, door.right(), door.bottom(), {{0, Rgba{1, 1, 1, 0.2}}, {0.5, Rgba{1, 1, 1, 0}}}));
+    }
+}
+
+void herbBundle(cairo_t* cr, double x, double top, double length, const Rgba& leaf, uint64_t seed)
+{
+    line(cr, x, top - 20, x, top, 1.2, Rgba::hex(0x6a5a40));
+    Random random(seed);
+    for (int i = 0; i < 14; ++i) {
+        const double a = M_PI / 2 + random.range(-0.35, 0.35);
+        const double len = length * random.range(0.7, 1.0);
+        const double ex = x + std::cos(a) * len, ey = top + std::sin(a) * len;
+        line(cr, x, top, ex, ey, 1, leaf.darker(0.4));
+        for (double t = 0.3; t < 1; t += 0.18) {
+            const double lx = x + (ex - x) * t, ly = top + (ey - top) * t;
+            ellipse(cr, lx + random.range(-3, 3), ly, 3, 1.8);
+            fill(cr, leaf.mixed(Rgba::hex(0x9a8a50), random.uniform() * 0.5));
+        }
+    }
+    roundedRect(cr, {x - 5, top - 4, 10, 8}, 2);
+    fill(cr, palette::brick);
 }
 
 } // namespace kel::art::props

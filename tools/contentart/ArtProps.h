@@ -54,6 +54,11 @@ void sunbeam(cairo_t* cr, const std::vector<double>& quad, double strength);
 void seaView(cairo_t* cr, const Rect& area, double horizon, uint64_t seed);
 void townView(cairo_t* cr, const Rect& area, uint64_t seed);
 void skyView(cairo_t* cr, const Rect& area, uint64_t seed);
+// The sea with ships moored across the water and the far quay.
+void harbourView(cairo_t* cr, const Rect& area, uint64_t seed);
+// A round-headed opening in a stone or brick wall, its voussoirs round the arch.
+void archedWindow(cairo_t* cr, const Rect& opening, const std::function<void(cairo_t*, const Rect&)>& view, const Rgba& stone,
+                  RoomLights& lights);
 
 // ---- Furniture ---------------------------------------------------------------------------------
 
@@ -119,5 +124,13 @@ void telescope(cairo_t* cr, double x, double floorY, double h, double angle);
 void carboy(cairo_t* cr, double cx, double y, double r, const Rgba& liquid);
 void balanceScale(cairo_t* cr, double cx, double y, double size);
 void mortar(cairo_t* cr, double cx, double y, double size);
+// A fishmonger's tray: the day's catch laid on crushed ice.
+void fishOnIce(cairo_t* cr, const Rect& tray, uint64_t seed);
+// A glass fishing float in its net of twine, hung from a string.
+void glassFloat(cairo_t* cr, double cx, double cy, double r, const Rgba& glass);
+// A clock in a round-topped wooden case; a tall case shows its pendulum.
+void caseClock(cairo_t* cr, const Rect& box, double hour, double minute, const Rgba& wood, uint64_t seed);
+// A bundle of herbs hung up to dry.
+void herbBundle(cairo_t* cr, double x, double top, double length, const Rgba& leaf, uint64_t seed);
 
 } // namespace kel::art::props

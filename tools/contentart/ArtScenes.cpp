@@ -28,15 +28,6 @@ const Rgba kWalnut = Rgba::hex(0x5e4030);
 const Rgba kPine = Rgba::hex(0xa88458);
 const Rgba kWeathered = Rgba::hex(0x7d6e5e);
 
-void strokeLine(cairo_t* cr, double x0, double y0, double x1, double y1, double width, const Rgba& colour)
-{
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x1, y1);
-    cairo_set_line_width(cr, width);
-    setColour(cr, colour);
-    cairo_stroke(cr);
-}
-
 // A flame burning at a lamp's wick, with the glow round it.
 void flame(cairo_t* cr, const Flame& f)
 {
@@ -77,28 +68,6 @@ void dust(cairo_t* cr, const std::vector<double>& quad, uint64_t seed, int count
     cairo_restore(cr);
 }
 
-// Masts and rigging of ships moored across the water, for views over the harbour.
-void harbourView(cairo_t* cr, const Rect& area, uint64_t seed)
-{
-    const double horizon = area.y + area.h * 0.5;
-    seaView(cr, area, horizon, seed);
-    Random random(seed + 5);
-    for (int i = 0; i < 3; ++i) {
-        const double x = area.x + area.w * (0.2 + 0.3 * i) + random.range(-10, 10);
-        const double top = area.y + area.h * random.range(0.08, 0.2);
-        strokeLine(cr, x, top, x, horizon + area.h * 0.12, 2.5, Rgba::hex(0x4a3a2e));
-        for (const double y : {top + area.h * 0.08, top + area.h * 0.18})
-            strokeLine(cr, x - area.w * 0.08, y, x + area.w * 0.08, y + 2, 2, Rgba::hex(0x5a4a3a));
-        strokeLine(cr, x, top, x + area.w * 0.16, horizon, 0.8, Rgba::hex(0x4a3a2e, 0.7));
-        polygon(cr, {x - area.w * 0.14, horizon + area.h * 0.1, x + area.w * 0.14, horizon + area.h * 0.1, x + area.w * 0.11, horizon + area.h * 0.16,
-                     x - area.w * 0.12, horizon + area.h * 0.16});
-        fill(cr, Rgba::hex(0x3a2a20));
-    }
-    // The far quay.
-    cairo_rectangle(cr, area.x, area.bottom() - area.h * 0.14, area.w, area.h * 0.14);
-    fill(cr, linearGradient(0, area.bottom() - area.h * 0.14, 0, area.bottom(), {{0, Rgba::hex(0xa89c88)}, {1, Rgba::hex(0x6a6050)}}));
-}
-
 // A sea chart in a frame: a coast in ink, soundings and a compass rose.
 void chart(cairo_t* cr, const Rect& area)
 {
@@ -124,7 +93,7 @@ void chart(cairo_t* cr, const Rect& area)
     const double rx = area.x + area.w * 0.28, ry = area.y + area.h * 0.45, rr = area.h * 0.22;
     for (int i = 0; i < 16; ++i) {
         const double a = i * M_PI / 8;
-        strokeLine(cr, rx, ry, rx + std::cos(a) * area.w, ry + std::sin(a) * area.w, 0.5, palette::ink.withAlpha(0.2));
+        line(cr, rx, ry, rx + std::cos(a) * area.w, ry + std::sin(a) * area.w, 0.5, palette::ink.withAlpha(0.2));
     }
     for (int i = 0; i < 4; ++i) {
         const double a = i * M_PI / 2;
@@ -140,7 +109,7 @@ void coatStand(cairo_t* cr, double x, double floorY)
 {
     glow(cr, x + 14, floorY, 46, 8, Rgba{0, 0, 0, 0.5});
     for (const double dx : {-26.0, 26.0, 4.0})
-        strokeLine(cr, x, floorY - 24, x + dx, floorY - (dx == 4.0 ? 4 : 0), 4, kWalnut.darker(0.2));
+        line(cr, x, floorY - 24, x + dx, floorY - (dx == 4.0 ? 4 : 0), 4, kWalnut.darker(0.2));
     cairo_rectangle(cr, x - 4, floorY - 330, 8, 310);
     fill(cr, linearGradient(x - 4, 0, x + 4, 0, {{0, kWalnut.lighter(0.2)}, {1, kWalnut.darker(0.4)}}));
     // A sea coat on one hook, a cap on the other.
@@ -158,7 +127,7 @@ void coatStand(cairo_t* cr, double x, double floorY)
         ellipse(cr, x - 4, by, 2.5, 2.5);
         fill(cr, palette::brassLight);
     }
-    strokeLine(cr, x + 4, floorY - 326, x + 22, floorY - 338, 3, kWalnut);
+    line(cr, x + 4, floorY - 326, x + 22, floorY - 338, 3, kWalnut);
     ellipse(cr, x + 26, floorY - 336, 20, 7);
     fill(cr, Rgba::hex(0x1e2430));
     cairo_move_to(cr, x + 10, floorY - 338);
@@ -186,7 +155,7 @@ void shipInBottle(cairo_t* cr, double cx, double y)
     polygon(cr, {-22, 4, 8, 4, 4, 8, -18, 8});
     fill(cr, Rgba::hex(0x5a3a24));
     for (const double mx : {-12.0, 0.0}) {
-        strokeLine(cr, mx, 4, mx, -8, 1, Rgba::hex(0x3a2a1a));
+        line(cr, mx, 4, mx, -8, 1, Rgba::hex(0x3a2a1a));
         polygon(cr, {mx - 5, -7, mx + 5, -7, mx + 4, 2, mx - 4, 2});
         fill(cr, Rgba::hex(0xf4ecdc));
     }
@@ -277,59 +246,6 @@ void trusses(cairo_t* cr, double tieY, const Rgba& wood, uint64_t seed)
     timber(cr, {-10, tieY, kW + 20, 24}, wood, seed + 9);
 }
 
-void archWindow(cairo_t* cr, const Rect& opening, const std::function<void(cairo_t*, const Rect&)>& view, const Rgba& stone, RoomLights& lights)
-{
-    const double r = opening.w / 2;
-    const auto arch = [&](cairo_t* c) {
-        cairo_move_to(c, opening.x, opening.bottom());
-        cairo_line_to(c, opening.x, opening.y + r);
-        cairo_arc(c, opening.centreX(), opening.y + r, r, M_PI, 2 * M_PI);
-        cairo_line_to(c, opening.right(), opening.bottom());
-        cairo_close_path(c);
-    };
-    cairo_save(cr);
-    arch(cr);
-    cairo_clip(cr);
-    view(cr, opening);
-    cairo_restore(cr);
-    innerShadow(cr, arch, 6, 5, 10, Rgba{0, 0, 0, 0.55});
-    // Voussoirs round the arch, the keystone at its crown.
-    const double cx = opening.centreX(), cy = opening.y + r;
-    for (int i = 0; i <= 10; ++i) {
-        const double a0 = M_PI + i * M_PI / 11, a1 = a0 + M_PI / 11;
-        const double r0 = r, r1 = r + (i == 5 ? 36 : 26);
-        polygon(cr, {cx + std::cos(a0) * r0, cy + std::sin(a0) * r0, cx + std::cos(a0) * r1, cy + std::sin(a0) * r1, cx + std::cos(a1) * r1,
-                     cy + std::sin(a1) * r1, cx + std::cos(a1) * r0, cy + std::sin(a1) * r0});
-        fill(cr, litGradient({cx - r1, cy - r1, 2 * r1, r1}, stone.darker(i % 2 ? 0.08 : 0), 0.15));
-        polygon(cr, {cx + std::cos(a0) * r0, cy + std::sin(a0) * r0, cx + std::cos(a0) * r1, cy + std::sin(a0) * r1, cx + std::cos(a1) * r1,
-                     cy + std::sin(a1) * r1, cx + std::cos(a1) * r0, cy + std::sin(a1) * r0});
-        cairo_set_line_width(cr, 1.5);
-        setColour(cr, stone.darker(0.5));
-        cairo_stroke(cr);
-    }
-    lights.panes.push_back(opening);
-}
-
-void iceTray(cairo_t* cr, const Rect& tray, uint64_t seed)
-{
-    const std::vector<double> top = {tray.x + 10, tray.y, tray.right() - 10, tray.y, tray.right(), tray.bottom(), tray.x, tray.bottom()};
-    polygon(cr, top);
-    fill(cr, linearGradient(0, tray.y, 0, tray.bottom(), {{0, Rgba::hex(0xd8e8ec)}, {1, Rgba::hex(0xf4fafa)}}));
-    Random random(seed);
-    for (int i = 0; i < 40; ++i) {
-        const double x = random.range(tray.x + 8, tray.right() - 8), y = random.range(tray.y + 2, tray.bottom() - 2);
-        glow(cr, x, y, 4, 2.5, Rgba{1, 1, 1, 0.8});
-    }
-    const Rgba backs[] = {Rgba::hex(0x4a6a7a), Rgba::hex(0x6a7a5a), Rgba::hex(0x8a5a4a), Rgba::hex(0x3a5a6a)};
-    for (int row = 0; row < 2; ++row) {
-        for (int i = 0; i < 4; ++i) {
-            const double x = tray.x + 50 + i * (tray.w - 90) / 3 + random.range(-8, 8) + row * 18;
-            fish(cr, x, tray.y + tray.h * (0.3 + row * 0.4), random.range(64, 80), (i % 2 ? M_PI : 0) + random.range(-0.25, 0.25), backs[random.below(4)]);
-        }
-    }
-    cairo_rectangle(cr, tray.x, tray.bottom(), tray.w, 12);
-    fill(cr, linearGradient(0, tray.bottom(), 0, tray.bottom() + 12, {{0, kPine}, {1, kPine.darker(0.4)}}));
-}
 
 void mussels(cairo_t* cr, double cx, double y, double w, uint64_t seed)
 {
@@ -348,11 +264,11 @@ void mussels(cairo_t* cr, double cx, double y, double w, uint64_t seed)
 
 void hangingScale(cairo_t* cr, double x, double top)
 {
-    strokeLine(cr, x, top, x, top + 60, 1.5, kWeathered.darker(0.4));
+    line(cr, x, top, x, top + 60, 1.5, kWeathered.darker(0.4));
     clockFace(cr, x, top + 80, 22, 0, 20, {0, 0, 0, 0});
-    strokeLine(cr, x, top + 100, x, top + 124, 2, Rgba::hex(0x3a3a3a));
+    line(cr, x, top + 100, x, top + 124, 2, Rgba::hex(0x3a3a3a));
     for (const double dx : {-26.0, 26.0})
-        strokeLine(cr, x, top + 124, x + dx, top + 150, 1, Rgba::hex(0x3a3a3a));
+        line(cr, x, top + 124, x + dx, top + 150, 1, Rgba::hex(0x3a3a3a));
     cairo_move_to(cr, x - 30, top + 150);
     cairo_curve_to(cr, x - 24, top + 162, x + 24, top + 162, x + 30, top + 150);
     cairo_close_path(cr);
@@ -367,7 +283,7 @@ void fishMarketHall(cairo_t* cr, RoomLights& lights)
     flagFloor(cr, {0, kFloor, kW, kH - kFloor}, 520, Rgba::hex(0x7c8084), 0xf102);
     // The wet floor shines where the light from the arch falls.
     glow(cr, 520, 540, 300, 60, Rgba{0.85, 0.92, 1, 0.2});
-    archWindow(cr, {392, 196, 256, 274}, [](cairo_t* c, const Rect& a) { harbourView(c, a, 0xf103); }, Rgba::hex(0xc4b8a0), lights);
+    archedWindow(cr, {392, 196, 256, 274}, [](cairo_t* c, const Rect& a) { harbourView(c, a, 0xf103); }, Rgba::hex(0xc4b8a0), lights);
     trusses(cr, 120, kWeathered, 0xf104);
     clockFace(cr, 520, 176, 24, 6, 5, {0, 0, 0, 0});
 
@@ -376,7 +292,7 @@ void fishMarketHall(cairo_t* cr, RoomLights& lights)
         timber(cr, {px, 196, 12, 360}, kWeathered, 0xf105 + uint64_t(px), true);
     awning(cr, 30, 392, 196, 46, palette::waxRed, palette::cream);
     table(cr, {50, 404, 340, 40}, 566, kWeathered, 0xf106);
-    iceTray(cr, {70, 360, 300, 46}, 0xf107);
+    fishOnIce(cr, {70, 360, 300, 46}, 0xf107);
     lantern(cr, 320, 144, 54, lights);
 
     // The right stall: shellfish and the hanging scale under a blue awning.
@@ -425,9 +341,9 @@ void fishMarketHall(cairo_t* cr, RoomLights& lights)
 void oar(cairo_t* cr, double x0, double y0, double x1, double y1)
 {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    strokeLine(cr, x0 + 4, y0 + 3, x1 + 4, y1 + 3, 8, Rgba{0, 0, 0, 0.3});
-    strokeLine(cr, x0, y0, x1, y1, 7, kPine);
-    strokeLine(cr, x0 - 1.5, y0, x1 - 1.5, y1, 2, kPine.lighter(0.3));
+    line(cr, x0 + 4, y0 + 3, x1 + 4, y1 + 3, 8, Rgba{0, 0, 0, 0.3});
+    line(cr, x0, y0, x1, y1, 7, kPine);
+    line(cr, x0 - 1.5, y0, x1 - 1.5, y1, 2, kPine.lighter(0.3));
     const double a = std::atan2(y1 - y0, x1 - x0);
     cairo_save(cr);
     cairo_translate(cr, x1, y1);
@@ -451,23 +367,6 @@ void oar(cairo_t* cr, double x0, double y0, double x1, double y1)
     cairo_restore(cr);
 }
 
-void glassFloat(cairo_t* cr, double cx, double cy, double r, const Rgba& glass)
-{
-    strokeLine(cr, cx, cy - r - 40, cx, cy - r, 1.5, Rgba::hex(0x6a5a40));
-    ellipse(cr, cx, cy, r, r);
-    fill(cr, radialGradient(cx - r * 0.35, cy - r * 0.35, r * 1.4, {{0, glass.lighter(0.5)}, {0.5, glass}, {1, glass.darker(0.45)}}));
-    ellipse(cr, cx - r * 0.35, cy - r * 0.4, r * 0.25, r * 0.16);
-    fill(cr, Rgba{1, 1, 1, 0.7});
-    cairo_save(cr);
-    ellipse(cr, cx, cy, r, r);
-    cairo_clip(cr);
-    for (double d = -2 * r; d < 2 * r; d += r * 0.45) {
-        strokeLine(cr, cx + d, cy - r, cx + d + r, cy + r, 1, Rgba::hex(0x6a5a40));
-        strokeLine(cr, cx + d, cy - r, cx + d - r, cy + r, 1, Rgba::hex(0x6a5a40));
-    }
-    cairo_restore(cr);
-}
-
 void lobsterPot(cairo_t* cr, double cx, double floorY, double w)
 {
     const double h = w * 0.6;
@@ -481,8 +380,8 @@ void lobsterPot(cairo_t* cr, double cx, double floorY, double w)
     cairo_clip_preserve(cr);
     fill(cr, Rgba::hex(0x2a2018, 0.25));
     for (double x = cx - w / 2; x < cx + w / 2; x += 6) {
-        strokeLine(cr, x, floorY - h * 1.2, x + 6, floorY, 0.8, Rgba::hex(0x5a6a5a));
-        strokeLine(cr, x + 6, floorY - h * 1.2, x, floorY, 0.8, Rgba::hex(0x5a6a5a));
+        line(cr, x, floorY - h * 1.2, x + 6, floorY, 0.8, Rgba::hex(0x5a6a5a));
+        line(cr, x + 6, floorY - h * 1.2, x, floorY, 0.8, Rgba::hex(0x5a6a5a));
     }
     cairo_restore(cr);
     for (const double k : {-0.35, 0.0, 0.35}) {
@@ -535,7 +434,7 @@ void netLoft(cairo_t* cr, RoomLights& lights)
         const double x = 640 + i * 34;
         roundedRect(cr, {x - 12, 370, 24, 30}, 4);
         fill(cr, litGradient({x - 12, 370, 24, 30}, Rgba::hex(0xc8a870).darker(i * 0.1), 0.3));
-        strokeLine(cr, x - 12, 385, x + 12, 385, 1, Rgba::hex(0x8a6a40));
+        line(cr, x - 12, 385, x + 12, 385, 1, Rgba::hex(0x8a6a40));
     }
     for (int i = 0; i < 9; ++i) {
         const double x = 760 + (i % 5) * 18 + (i / 5) * 9, y = 416 - (i / 5) * 10;
@@ -543,12 +442,12 @@ void netLoft(cairo_t* cr, RoomLights& lights)
         fill(cr, litGradient({x - 8, y - 5, 16, 10}, Rgba::hex(0xc08a4a), 0.35));
     }
     for (const double nx : {870.0, 890.0})
-        strokeLine(cr, nx, 420, nx + 30, 404, 3, kPine.lighter(0.1));
+        line(cr, nx, 420, nx + 30, 404, 3, kPine.lighter(0.1));
     cup(cr, 900, 432, 22, Rgba::hex(0x5a7a8a));
 
     // Oilskins and a sou'wester on pegs.
     for (const double px : {952.0, 990.0})
-        strokeLine(cr, px, 250, px + 8, 246, 4, kWalnut);
+        line(cr, px, 250, px + 8, 246, 4, kWalnut);
     const auto oilskin = [](cairo_t* c) {
         cairo_move_to(c, 950, 252);
         cairo_curve_to(c, 920, 270, 912, 340, 918, 400);
@@ -590,14 +489,14 @@ void netLoft(cairo_t* cr, RoomLights& lights)
 
 void onionString(cairo_t* cr, double x, double top, double length, uint64_t seed)
 {
-    strokeLine(cr, x, top, x + 4, top + length, 2, Rgba::hex(0x8a7050));
+    line(cr, x, top, x + 4, top + length, 2, Rgba::hex(0x8a7050));
     Random random(seed);
     for (double y = top + 14; y < top + length; y += 13) {
         for (const double side : {-1.0, 1.0}) {
             const double ox = x + (y - top) / length * 4 + side * random.range(5, 9), r = random.range(7, 9);
             ellipse(cr, ox, y, r, r * 0.9);
             fill(cr, radialGradient(ox - r * 0.3, y - r * 0.3, r * 1.3, {{0, Rgba::hex(0xe8b070)}, {0.6, Rgba::hex(0xb8743a)}, {1, Rgba::hex(0x6a3a1a)}}));
-            strokeLine(cr, ox, y - r * 0.9, ox + side, y - r * 1.4, 1, Rgba::hex(0x8a6a40));
+            line(cr, ox, y - r * 0.9, ox + side, y - r * 1.4, 1, Rgba::hex(0x8a6a40));
         }
     }
 }
@@ -607,8 +506,8 @@ void fiddleShelf(cairo_t* cr, double x, double y, double width, uint64_t seed)
 {
     shelf(cr, x, y, width, kWalnut, seed);
     for (double px = x + 6; px <= x + width - 6; px += (width - 12) / 4)
-        strokeLine(cr, px, y, px, y - 18, 2.5, palette::brassDark);
-    strokeLine(cr, x + 4, y - 16, x + width - 4, y - 16, 3, palette::brass);
+        line(cr, px, y, px, y - 18, 2.5, palette::brassDark);
+    line(cr, x + 4, y - 16, x + width - 4, y - 16, 3, palette::brass);
 }
 
 void galley(cairo_t* cr, RoomLights& lights)
@@ -644,12 +543,12 @@ void galley(cairo_t* cr, RoomLights& lights)
     // The pan rack hung from the beam.
     timber(cr, {530, 96, 210, 12}, kWalnut, 0x6a08);
     for (const double px : {570.0, 700.0})
-        strokeLine(cr, px, 70, px, 96, 2, kWalnut.darker(0.5));
+        line(cr, px, 70, px, 96, 2, kWalnut.darker(0.5));
     copperPan(cr, 572, 160, 30, -M_PI / 2);
     copperPan(cr, 632, 150, 22, -M_PI / 2);
     copperPan(cr, 688, 168, 34, -M_PI / 2);
     for (const double lx : {604.0, 660.0, 722.0}) {
-        strokeLine(cr, lx, 108, lx, 190, 3, Rgba::hex(0x6a6a6a));
+        line(cr, lx, 108, lx, 190, 3, Rgba::hex(0x6a6a6a));
         ellipse(cr, lx, 196, 9, 7);
         fill(cr, litGradient({lx - 9, 189, 18, 14}, Rgba::hex(0x8a8a8a), 0.4));
     }
@@ -678,7 +577,7 @@ void galley(cairo_t* cr, RoomLights& lights)
     const Rect bench{620, 540, 320, 16};
     timber(cr, bench, kWalnut.lighter(0.05), 0x6a0b);
     for (const double bx : {640.0, 910.0})
-        strokeLine(cr, bx, 556, bx, 600, 8, kWalnut.darker(0.3));
+        line(cr, bx, 556, bx, 600, 8, kWalnut.darker(0.3));
 
     sack(cr, 90, 604, 110, 126, Rgba::hex(0xc8b48a));
     sack(cr, 190, 612, 96, 100, Rgba::hex(0xb8a47a));
@@ -731,7 +630,7 @@ void markedCrate(cairo_t* cr, const Rect& front, double depth, uint64_t seed, in
         cairo_set_line_width(cr, 2.5);
         setColour(cr, palette::brick.withAlpha(0.75));
         cairo_stroke(cr);
-        strokeLine(cr, cx - r, cy, cx + r, cy, 2.5, palette::brick.withAlpha(0.75));
+        line(cr, cx - r, cy, cx + r, cy, 2.5, palette::brick.withAlpha(0.75));
     } else {
         polygon(cr, {cx - r, cy + r * 0.6, cx, cy - r, cx + r, cy + r * 0.6});
         fill(cr, paint);
@@ -746,7 +645,7 @@ void platformScale(cairo_t* cr, double x, double floorY)
     fill(cr, litGradient({x - 10, floorY - 14, 160, 14}, Rgba::hex(0x4a4644), 0.35));
     cairo_rectangle(cr, x + 120, floorY - 200, 14, 186);
     fill(cr, linearGradient(x + 120, 0, x + 134, 0, {{0, Rgba::hex(0x6a6664)}, {1, Rgba::hex(0x2a2624)}}));
-    strokeLine(cr, x + 60, floorY - 196, x + 190, floorY - 200, 5, Rgba::hex(0x3a3634));
+    line(cr, x + 60, floorY - 196, x + 190, floorY - 200, 5, Rgba::hex(0x3a3634));
     const Rect weight{x + 160, floorY - 206, 14, 16};
     brassPiece(cr, [&](cairo_t* c) { cairo_rectangle(c, weight.x, weight.y, weight.w, weight.h); }, weight);
     for (int i = 0; i < 3; ++i) {
@@ -774,8 +673,8 @@ void standingDesk(cairo_t* cr, double x, double floorY, RoomLights& lights)
     }
     for (int i = 0; i < 5; ++i) {
         const double t = 0.2 + i * 0.14;
-        strokeLine(cr, x + 36, floorY - 194 + t * 18, x + 80, floorY - 201 + t * 18, 0.8, palette::ink.withAlpha(0.5));
-        strokeLine(cr, x + 90, floorY - 201 + t * 18, x + 136, floorY - 209 + t * 18, 0.8, palette::ink.withAlpha(0.5));
+        line(cr, x + 36, floorY - 194 + t * 18, x + 80, floorY - 201 + t * 18, 0.8, palette::ink.withAlpha(0.5));
+        line(cr, x + 90, floorY - 201 + t * 18, x + 136, floorY - 209 + t * 18, 0.8, palette::ink.withAlpha(0.5));
     }
     inkwell(cr, x + 160, floorY - 210, 22);
     tableLamp(cr, x + 20, floorY - 196, 50, false, lights);
@@ -786,8 +685,8 @@ void standingDesk(cairo_t* cr, double x, double floorY, RoomLights& lights)
 void handCart(cairo_t* cr, double x, double floorY)
 {
     glow(cr, x + 30, floorY, 70, 10, Rgba{0, 0, 0, 0.5});
-    strokeLine(cr, x - 20, floorY - 150, x + 10, floorY - 10, 6, Rgba::hex(0x5a4a3a));
-    strokeLine(cr, x + 30, floorY - 156, x + 56, floorY - 14, 6, Rgba::hex(0x4a3a2a));
+    line(cr, x - 20, floorY - 150, x + 10, floorY - 10, 6, Rgba::hex(0x5a4a3a));
+    line(cr, x + 30, floorY - 156, x + 56, floorY - 14, 6, Rgba::hex(0x4a3a2a));
     sack(cr, x + 22, floorY - 14, 80, 96, Rgba::hex(0xc8b48a));
     cairo_rectangle(cr, x - 4, floorY - 16, 68, 8);
     fill(cr, Rgba::hex(0x3a3634));
@@ -804,10 +703,10 @@ void customsWarehouse(cairo_t* cr, RoomLights& lights)
     boardFloor(cr, {0, kFloor, kW, kH - kFloor}, 512, Rgba::hex(0x8a7054), 0xc502);
     const std::vector<double> windowsX = {150, 420, 690};
     for (const double wx : windowsX) {
-        archWindow(cr, {wx, 40, 120, 170}, [](cairo_t* c, const Rect& a) { townView(c, a, 0xc503); }, Rgba::hex(0xc8b89a), lights);
+        archedWindow(cr, {wx, 40, 120, 170}, [](cairo_t* c, const Rect& a) { townView(c, a, 0xc503); }, Rgba::hex(0xc8b89a), lights);
         for (double bx = wx + 30; bx < wx + 120; bx += 30)
-            strokeLine(cr, bx, 40, bx, 210, 3, Rgba::hex(0x2a2624));
-        strokeLine(cr, wx, 140, wx + 120, 140, 3, Rgba::hex(0x2a2624));
+            line(cr, bx, 40, bx, 210, 3, Rgba::hex(0x2a2624));
+        line(cr, wx, 140, wx + 120, 140, 3, Rgba::hex(0x2a2624));
     }
     timber(cr, {-10, 226, kW + 20, 26}, kWalnut, 0xc504);
     // The hoist: a block on the beam, its chain and hook.
@@ -874,8 +773,8 @@ void slitWindow(cairo_t* cr, const Rect& opening, RoomLights& lights)
 
 void wallBracketLamp(cairo_t* cr, double x, double y, RoomLights& lights)
 {
-    strokeLine(cr, x, y, x + 40, y, 4, Rgba::hex(0x2a2622));
-    strokeLine(cr, x, y + 24, x + 30, y, 3, Rgba::hex(0x2a2622));
+    line(cr, x, y, x + 40, y, 4, Rgba::hex(0x2a2622));
+    line(cr, x, y + 24, x + 30, y, 3, Rgba::hex(0x2a2622));
     lantern(cr, x + 40, y - 4, 54, lights);
 }
 
@@ -885,8 +784,8 @@ void oilCan(cairo_t* cr, double cx, double y, double h, const Rgba& paint)
     glow(cr, cx + h * 0.3, y, h * 0.55, 6, Rgba{0, 0, 0, 0.5});
     roundedRect(cr, body, 3);
     fill(cr, linearGradient(body.x, 0, body.right(), 0, {{0, paint.lighter(0.3)}, {0.35, paint}, {1, paint.darker(0.5)}}));
-    strokeLine(cr, body.x + 2, y - h * 0.7, body.right() - 2, y - h * 0.7, 1.5, paint.darker(0.4));
-    strokeLine(cr, body.x + 2, y - h * 0.3, body.right() - 2, y - h * 0.3, 1.5, paint.darker(0.4));
+    line(cr, body.x + 2, y - h * 0.7, body.right() - 2, y - h * 0.7, 1.5, paint.darker(0.4));
+    line(cr, body.x + 2, y - h * 0.3, body.right() - 2, y - h * 0.3, 1.5, paint.darker(0.4));
     cairo_move_to(cr, cx + h * 0.1, y - h);
     cairo_line_to(cr, cx + h * 0.35, y - h * 1.35);
     cairo_set_line_width(cr, 3);
@@ -932,32 +831,6 @@ void lighthouseStairs(cairo_t* cr, RoomLights& lights)
 
 // ---- Clockmaker --------------------------------------------------------------------------------
 
-void caseClock(cairo_t* cr, const Rect& box, double hour, double minute, uint64_t seed)
-{
-    const auto shape = [&](cairo_t* c) {
-        cairo_move_to(c, box.x, box.bottom());
-        cairo_line_to(c, box.x, box.y + box.w / 2);
-        cairo_arc(c, box.centreX(), box.y + box.w / 2, box.w / 2, M_PI, 2 * M_PI);
-        cairo_line_to(c, box.right(), box.bottom());
-        cairo_close_path(c);
-    };
-    softShadow(cr, shape, 5, 6, 7, Rgba{0, 0, 0, 0.5});
-    woodPlank(cr, shape, box, seed, kWalnut.lighter(0.05));
-    bevel(cr, shape, box, 2, 0.35);
-    clockFace(cr, box.centreX(), box.y + box.w / 2, box.w * 0.4, hour, minute, {0, 0, 0, 0});
-    if (box.h > box.w * 1.5) {
-        // Its pendulum behind a glass door.
-        const Rect door{box.x + box.w * 0.2, box.y + box.w + 4, box.w * 0.6, box.h - box.w - 12};
-        cairo_rectangle(cr, door.x, door.y, door.w, door.h);
-        fill(cr, Rgba::hex(0x1e1410));
-        strokeLine(cr, door.centreX(), door.y, door.centreX() + 4, door.bottom() - door.w * 0.4, 1.5, palette::brass);
-        ellipse(cr, door.centreX() + 4, door.bottom() - door.w * 0.4, door.w * 0.28, door.w * 0.28);
-        fill(cr, brassGradient({door.x, door.bottom() - door.w * 0.7, door.w, door.w * 0.6}));
-        cairo_rectangle(cr, door.x, door.y, door.w, door.h);
-        fill(cr, linearGradient(door.x, door.y, door.right(), door.bottom(), {{0, Rgba{1, 1, 1, 0.2}}, {0.5, Rgba{1, 1, 1, 0}}}));
-    }
-}
-
 void cuckooClock(cairo_t* cr, double cx, double top)
 {
     const Rect box{cx - 40, top + 30, 80, 70};
@@ -969,7 +842,7 @@ void cuckooClock(cairo_t* cr, double cx, double top)
     fill(cr, Rgba::hex(0x1e1410));
     clockFace(cr, cx, box.y + 34, 24, 3, 47, {0, 0, 0, 0});
     for (const double wx : {cx - 14, cx + 14}) {
-        strokeLine(cr, wx, box.bottom(), wx, box.bottom() + 60 + (wx < cx ? 20 : 0), 1, Rgba::hex(0x3a3020));
+        line(cr, wx, box.bottom(), wx, box.bottom() + 60 + (wx < cx ? 20 : 0), 1, Rgba::hex(0x3a3020));
         ellipse(cr, wx, box.bottom() + 72 + (wx < cx ? 20 : 0), 6, 14);
         fill(cr, litGradient({wx - 6, box.bottom() + 58, 12, 28}, Rgba::hex(0x6a4a2a), 0.4));
     }
@@ -978,13 +851,13 @@ void cuckooClock(cairo_t* cr, double cx, double top)
 void grandfatherClock(cairo_t* cr, double x, double floorY)
 {
     const Rect body{x, 70, 110, floorY - 70};
-    caseClock(cr, {x, 70, 110, 170}, 11, 5, 0xc1c1);
+    caseClock(cr, {x, 70, 110, 170}, 11, 5, kWalnut, 0xc1c1);
     const Rect trunk{x + 10, 240, 90, floorY - 240 - 30};
     woodPlank(cr, [&](cairo_t* c) { cairo_rectangle(c, trunk.x, trunk.y, trunk.w, trunk.h); }, trunk, 0xc1c2, kWalnut);
     const Rect door{trunk.x + 18, trunk.y + 20, trunk.w - 36, trunk.h - 60};
     cairo_rectangle(cr, door.x, door.y, door.w, door.h);
     fill(cr, Rgba::hex(0x1e1410));
-    strokeLine(cr, door.centreX(), door.y, door.centreX() - 6, door.bottom() - 50, 2, palette::brass);
+    line(cr, door.centreX(), door.y, door.centreX() - 6, door.bottom() - 50, 2, palette::brass);
     ellipse(cr, door.centreX() - 6, door.bottom() - 44, 18, 18);
     fill(cr, brassGradient({door.x, door.bottom() - 62, door.w, 36}));
     for (const double wx : {door.x + 10, door.right() - 10}) {
@@ -1047,13 +920,13 @@ void clockmakerWorkshop(cairo_t* cr, RoomLights& lights)
 
     // The wall of clocks.
     clockFace(cr, 360, 110, 46, 10, 10, {0, 0, 0, 0});
-    caseClock(cr, {430, 56, 70, 170}, 2, 25, 0xc108);
+    caseClock(cr, {430, 56, 70, 170}, 2, 25, kWalnut, 0xc108);
     clockFace(cr, 560, 90, 30, 7, 40, Rgba::hex(0x6a4a2a));
     cuckooClock(cr, 650, 50);
     clockFace(cr, 540, 200, 38, 4, 50, {0, 0, 0, 0});
     clockFace(cr, 350, 236, 28, 12, 0, Rgba::hex(0x2e2a28));
     clockFace(cr, 760, 100, 34, 9, 15, {0, 0, 0, 0});
-    caseClock(cr, {730, 160, 64, 110}, 5, 5, 0xc109);
+    caseClock(cr, {730, 160, 64, 110}, 5, 5, kWalnut, 0xc109);
     clockFace(cr, 640, 236, 22, 1, 55, Rgba::hex(0x3e5a3c));
     grandfatherClock(cr, 860, kFloor + 20);
 
@@ -1067,13 +940,13 @@ void clockmakerWorkshop(cairo_t* cr, RoomLights& lights)
     pocketWatch(cr, 276, 404, 12, -0.4);
     tableLamp(cr, 290, 390, 60, true, lights);
     for (int i = 0; i < 3; ++i)
-        strokeLine(cr, 170 + i * 10, 428, 200 + i * 12, 414, 2.5, i == 1 ? Rgba::hex(0x8a2a20) : Rgba::hex(0x6a6a70));
+        line(cr, 170 + i * 10, 428, 200 + i * 12, 414, 2.5, i == 1 ? Rgba::hex(0x8a2a20) : Rgba::hex(0x6a6a70));
     jar(cr, 60, 368, 30, 40, Rgba::hex(0xd8e8e0), Rgba::hex(0xb89040), false);
 
     // Shelf of table clocks and boxes of parts.
     shelf(cr, 470, 316, 300, kWalnut, 0xc10c);
-    caseClock(cr, {480, 246, 52, 70}, 9, 45, 0xc10d);
-    caseClock(cr, {548, 262, 44, 54}, 3, 10, 0xc10e);
+    caseClock(cr, {480, 246, 52, 70}, 9, 45, kWalnut, 0xc10d);
+    caseClock(cr, {548, 262, 44, 54}, 3, 10, kWalnut, 0xc10e);
     crate(cr, {606, 284, 60, 32}, 14, 0xc10f);
     jar(cr, 694, 316, 30, 42, Rgba::hex(0xd8e8e0), Rgba::hex(0xa0a0a8), true);
     bottle(cr, 740, 316, 16, 46, Rgba::hex(0x6a4a2a));
@@ -1125,7 +998,7 @@ void openBook(cairo_t* cr, double cx, double y, double w)
         fill(cr, linearGradient(cx, 0, cx + side * w / 2, 0, {{0, palette::parchmentDark.darker(0.15)}, {0.3, palette::cream}, {1, palette::parchment}}));
         for (int l = 0; l < 5; ++l) {
             const double t = 0.3 + l * 0.12;
-            strokeLine(cr, cx + side * w * 0.08, y - h * (0.9 - t * 0.75) + 2, cx + side * w * 0.42, y - h * (0.95 - t * 0.75) + 2, 0.8,
+            line(cr, cx + side * w * 0.08, y - h * (0.9 - t * 0.75) + 2, cx + side * w * 0.42, y - h * (0.95 - t * 0.75) + 2, 0.8,
                        palette::ink.withAlpha(0.45));
         }
     }
@@ -1141,8 +1014,8 @@ void spectacles(cairo_t* cr, double cx, double cy, double size)
         setColour(cr, palette::brassDark);
         cairo_stroke(cr);
     }
-    strokeLine(cr, cx - size * 0.13, cy - 1, cx + size * 0.13, cy - 1, 1.5, palette::brassDark);
-    strokeLine(cr, cx + size * 0.97, cy, cx + size * 1.4, cy - size * 0.3, 1.2, palette::brassDark);
+    line(cr, cx - size * 0.13, cy - 1, cx + size * 0.13, cy - 1, 1.5, palette::brassDark);
+    line(cr, cx + size * 0.97, cy, cx + size * 1.4, cy - size * 0.3, 1.2, palette::brassDark);
 }
 
 void lendingLibrary(cairo_t* cr, RoomLights& lights)
@@ -1274,7 +1147,7 @@ void cakeDome(cairo_t* cr, double cx, double y, double r)
     const Rect cake{cx - r * 0.75, y - r * 0.8, r * 1.5, r * 0.6};
     cairo_rectangle(cr, cake.x, cake.y, cake.w, cake.h);
     fill(cr, linearGradient(cake.x, 0, cake.right(), 0, {{0, Rgba::hex(0xf0d0b0)}, {1, Rgba::hex(0xb88a60)}}));
-    strokeLine(cr, cake.x, cake.centreY(), cake.right(), cake.centreY(), 3, Rgba::hex(0xc04a5a));
+    line(cr, cake.x, cake.centreY(), cake.right(), cake.centreY(), 3, Rgba::hex(0xc04a5a));
     ellipse(cr, cx, cake.y, r * 0.75, r * 0.16);
     fill(cr, Rgba::hex(0xfff4ea));
     ellipse(cr, cx, cake.y - 4, 5, 5);
@@ -1295,7 +1168,7 @@ void rollingPin(cairo_t* cr, double cx, double cy, double length)
 {
     glow(cr, cx + 6, cy + 8, length * 0.55, 6, Rgba{0, 0, 0, 0.45});
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    strokeLine(cr, cx - length / 2, cy, cx + length / 2, cy, 6, kPine.darker(0.1));
+    line(cr, cx - length / 2, cy, cx + length / 2, cy, 6, kPine.darker(0.1));
     roundedRect(cr, {cx - length * 0.32, cy - 8, length * 0.64, 16}, 8);
     fill(cr, linearGradient(0, cy - 8, 0, cy + 8, {{0, kPine.lighter(0.35)}, {1, kPine.darker(0.25)}}));
 }
@@ -1378,7 +1251,7 @@ void documentBox(cairo_t* cr, const Rect& front, const Rgba& colour, uint64_t se
     const Rect label{front.x + front.w * 0.2, front.y + front.h * 0.18, front.w * 0.6, front.h * 0.22};
     cairo_rectangle(cr, label.x, label.y, label.w, label.h);
     fill(cr, palette::parchment.darker(random.range(0, 0.1)));
-    strokeLine(cr, label.x + 3, label.centreY(), label.right() - 3, label.centreY(), 0.8, palette::ink.withAlpha(0.6));
+    line(cr, label.x + 3, label.centreY(), label.right() - 3, label.centreY(), 0.8, palette::ink.withAlpha(0.6));
     ellipse(cr, front.centreX(), front.y + front.h * 0.7, 3, 3);
     stroke(cr, 1.2, palette::brassDark);
 }
@@ -1433,11 +1306,11 @@ void safe(cairo_t* cr, const Rect& front)
     fill(cr, brassGradient({cx - 22, cy - 22, 44, 44}));
     for (int i = 0; i < 12; ++i) {
         const double a = i * M_PI / 6;
-        strokeLine(cr, cx + std::cos(a) * 15, cy + std::sin(a) * 15, cx + std::cos(a) * 20, cy + std::sin(a) * 20, 1, palette::brassDark);
+        line(cr, cx + std::cos(a) * 15, cy + std::sin(a) * 15, cx + std::cos(a) * 20, cy + std::sin(a) * 20, 1, palette::brassDark);
     }
     ellipse(cr, cx, cy, 7, 7);
     fill(cr, palette::brassDark);
-    strokeLine(cr, cx, door.y + door.h * 0.72, cx + 30, door.y + door.h * 0.72, 6, palette::brass);
+    line(cr, cx, door.y + door.h * 0.72, cx + 30, door.y + door.h * 0.72, 6, palette::brass);
     ellipse(cr, cx, door.y + door.h * 0.72, 6, 6);
     fill(cr, palette::brassLight);
 }
@@ -1514,25 +1387,6 @@ void townHallArchive(cairo_t* cr, RoomLights& lights)
 }
 
 // ---- Apothecary --------------------------------------------------------------------------------
-
-void herbBundle(cairo_t* cr, double x, double top, double length, const Rgba& leaf, uint64_t seed)
-{
-    strokeLine(cr, x, top - 20, x, top, 1.2, Rgba::hex(0x6a5a40));
-    Random random(seed);
-    for (int i = 0; i < 14; ++i) {
-        const double a = M_PI / 2 + random.range(-0.35, 0.35);
-        const double len = length * random.range(0.7, 1.0);
-        const double ex = x + std::cos(a) * len, ey = top + std::sin(a) * len;
-        strokeLine(cr, x, top, ex, ey, 1, leaf.darker(0.4));
-        for (double t = 0.3; t < 1; t += 0.18) {
-            const double lx = x + (ex - x) * t, ly = top + (ey - top) * t;
-            ellipse(cr, lx + random.range(-3, 3), ly, 3, 1.8);
-            fill(cr, leaf.mixed(Rgba::hex(0x9a8a50), random.uniform() * 0.5));
-        }
-    }
-    roundedRect(cr, {x - 5, top - 4, 10, 8}, 2);
-    fill(cr, palette::brick);
-}
 
 void apothecaryShelfRow(cairo_t* cr, double x, double y, double width, uint64_t seed)
 {
@@ -1617,7 +1471,7 @@ void cobweb(cairo_t* cr, double x, double y, double size, double sx, double sy)
 {
     for (int i = 0; i <= 5; ++i) {
         const double a = i * M_PI / 10;
-        strokeLine(cr, x, y, x + sx * std::cos(a) * size, y + sy * std::sin(a) * size, 0.6, Rgba{1, 1, 1, 0.35});
+        line(cr, x, y, x + sx * std::cos(a) * size, y + sy * std::sin(a) * size, 0.6, Rgba{1, 1, 1, 0.35});
     }
     for (double r = size * 0.25; r < size; r += size * 0.22) {
         cairo_move_to(cr, x + sx * r, y);
@@ -1633,7 +1487,7 @@ void cobweb(cairo_t* cr, double x, double y, double size, double sx, double sy)
 
 void louvredOpening(cairo_t* cr, const Rect& opening, RoomLights& lights)
 {
-    archWindow(cr, opening, [](cairo_t* c, const Rect& a) { townView(c, a, 0xcb01); }, Rgba::hex(0xc4bca8), lights);
+    archedWindow(cr, opening, [](cairo_t* c, const Rect& a) { townView(c, a, 0xcb01); }, Rgba::hex(0xc4bca8), lights);
     // Slats that keep the rain off the bells; the upper part is open to the sky.
     cairo_save(cr);
     cairo_rectangle(cr, opening.x, opening.y + opening.h * 0.55, opening.w, opening.h * 0.45);
@@ -1664,7 +1518,7 @@ void chapelBelfry(cairo_t* cr, RoomLights& lights)
     cairo_rectangle(cr, bx - 22, 74, 44, 28);
     fill(cr, litGradient({bx - 22, 74, 44, 28}, Rgba::hex(0x3a3230), 0.4));
     bell(cr, bx, 96, 190, 230);
-    strokeLine(cr, bx, 330, bx + 2, 352, 4, Rgba::hex(0x4a3a20));
+    line(cr, bx, 330, bx + 2, 352, 4, Rgba::hex(0x4a3a20));
     // The bell rope, down through a hole in the floor.
     cairo_move_to(cr, bx + 90, 100);
     cairo_curve_to(cr, bx + 110, 240, bx + 100, 420, bx + 110, 560);
@@ -1699,7 +1553,7 @@ void chapelBelfry(cairo_t* cr, RoomLights& lights)
     Random random(0xcb0b);
     for (int i = 0; i < 80; ++i) {
         const double x = random.range(0, kW), y = random.range(kFloor + 10, kH), a = random.range(0, M_PI);
-        strokeLine(cr, x, y, x + std::cos(a) * 10, y + std::sin(a) * 3, 1, Rgba::hex(0xd8c080, 0.7));
+        line(cr, x, y, x + std::cos(a) * 10, y + std::sin(a) * 3, 1, Rgba::hex(0xd8c080, 0.7));
     }
     for (const double wx : {120.0, 704.0}) {
         const std::vector<double> shaft = {wx, 100, wx + 200, 100, wx + 320, kH, wx + 60, kH};
@@ -1739,7 +1593,7 @@ void dresser(cairo_t* cr, const Rect& front, RoomLights& lights)
             break;
         for (double x = top.x + 34; x < top.right() - 20; x += 44) {
             plate(cr, x, tops[i] - 22, 20, i % 2 ? Rgba::hex(0x2a4a8a) : palette::brick);
-            strokeLine(cr, x - 18, tops[i] - 3, x + 18, tops[i] - 3, 2, kOak.darker(0.3));
+            line(cr, x - 18, tops[i] - 3, x + 18, tops[i] - 3, 2, kOak.darker(0.3));
         }
     }
     for (double x = top.x + 30; x < top.right() - 20; x += 40)
@@ -1771,7 +1625,7 @@ void keepersCottage(cairo_t* cr, RoomLights& lights)
     framedPicture(cr, {560, 110, 70, 62}, [](cairo_t* c, const Rect& a) { seaView(c, a, a.y + a.h * 0.6, 0xce0a); });
     framedPicture(cr, {380, 60, 80, 90}, [](cairo_t* c, const Rect& a) { lighthouseView(c, a); });
     // A kettle hangs from its hook over the fire.
-    strokeLine(cr, 510, 240, 510, 300, 2, Rgba::hex(0x2a2622));
+    line(cr, 510, 240, 510, 300, 2, Rgba::hex(0x2a2622));
     teapot(cr, 510, 340, 50, Rgba::hex(0x2e2c2a));
 
     rug(cr, {330, 500, 700, 500, 780, 600, 260, 600}, Rgba::hex(0x8a3a2e), Rgba::hex(0x3a5a7a), 0xce0b);

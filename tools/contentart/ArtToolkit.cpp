@@ -108,6 +108,13 @@ void stroke(cairo_t* cr, double width, const Rgba& colour)
     cairo_stroke(cr);
 }
 
+void line(cairo_t* cr, double x0, double y0, double x1, double y1, double width, const Rgba& colour)
+{
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    stroke(cr, width, colour);
+}
+
 // ---- Shapes ------------------------------------------------------------------------------------
 
 void roundedRect(cairo_t* cr, const Rect& box, double radius)
