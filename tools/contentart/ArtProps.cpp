@@ -347,26 +347,37 @@ void townView(cairo_t* cr, const Rect& area, uint64_t seed)
 {
     skyView(cr, area, seed);
     Random random(seed + 1);
-    const Rgba roofs[] = {Rgba::hex(0xa86a5a), Rgba::hex(0x8a7f80), Rgba::hex(0xb8806a)};
+    const Rgba haze = Rgba::hex(0xc8d8e4);
+    const Rgba walls[] = {Rgba::hex(0xe0d4b8), palette::brick.lighter(0.1), Rgba::hex(0xc9a46a)};
+    const Rgba roofs[] = {Rgba::hex(0xa4493a), Rgba::hex(0x5a6470), Rgba::hex(0x8e3b2e)};
+    // Two rows of houses across the street, the far row pale in the haze.
     for (int band = 0; band < 2; ++band) {
-        const double base = area.y + area.h * (band ? 0.72 : 0.55);
-        cairo_move_to(cr, area.x, area.bottom());
-        for (double x = area.x - 10; x < area.right() + 10;) {
-            const double w = random.range(26, 48) * area.w / 200, wall = base - random.range(0, area.h * 0.12);
-            cairo_line_to(cr, x, wall);
-            cairo_line_to(cr, x + w / 2, wall - w * 0.45);
-            cairo_line_to(cr, x + w, wall);
-            x += w;
+        const double base = area.y + area.h * (band ? 0.64 : 0.5);
+        const double scale = band ? 1 : 0.7, fade = band ? 0.12 : 0.5;
+        for (double x = area.x - random.range(0, area.h * 0.3); x < area.right();) {
+            const double w = area.h * random.range(0.3, 0.5) * scale;
+            const double top = base - random.range(0, area.h * 0.08);
+            const double rise = w * 0.5;
+            const Rgba wall = walls[random.below(3)].mixed(haze, fade);
+            const Rgba roof = roofs[random.below(3)].mixed(haze, fade);
+            if (random.uniform() < 0.5) {
+                cairo_rectangle(cr, x + w * 0.6, top - rise * 0.9, w * 0.12, rise * 0.6);
+                fill(cr, wall.darker(0.2));
+            }
+            cairo_rectangle(cr, x, top, w, area.bottom() - top);
+            fill(cr, linearGradient(x, 0, x + w, 0, {{0, wall.lighter(0.06)}, {1, wall.darker(0.12)}}));
+            polygon(cr, {x - 2, top + 1, x + w / 2, top - rise, x + w + 2, top + 1});
+            fill(cr, linearGradient(x, 0, x + w, 0, {{0, roof.lighter(0.08)}, {1, roof.darker(0.2)}}));
+            if (band) {
+                for (double wy = top + w * 0.2; wy < area.bottom() - w * 0.2; wy += w * 0.45) {
+                    for (const double wx : {x + w * 0.2, x + w * 0.62}) {
+                        cairo_rectangle(cr, wx, wy, w * 0.18, w * 0.24);
+                        fill(cr, Rgba::hex(0x3a4450, 0.85));
+                    }
+                }
+            }
+            x += w + random.range(0, area.h * 0.03);
         }
-        cairo_line_to(cr, area.right() + 10, area.bottom());
-        cairo_close_path(cr);
-        fill(cr, roofs[band].mixed(Rgba::hex(0xc8d8e4), band ? 0.15 : 0.45));
-    }
-    // Windows in the houses across the way.
-    for (int i = 0; i < 8; ++i) {
-        const Rect w{area.x + random.range(0.05, 0.9) * area.w, area.y + area.h * random.range(0.78, 0.9), area.w * 0.03, area.h * 0.06};
-        cairo_rectangle(cr, w.x, w.y, w.w, w.h);
-        fill(cr, Rgba::hex(0x3a4450, 0.8));
     }
 }
 
@@ -1289,7 +1300,7 @@ void candle(cairo_t* cr, double cx, double y, double h, RoomLights& lights)
     cairo_line_to(cr, cx, stick.y - 3);
     stroke(cr, 1, kIron);
     lights.flames.push_back({cx, stick.y - 5, h / 30});
-    lights.pools.push_back({cx, stick.y, h * 3, h * 2.4, 0.6});
+    lights.pools.push_back({cx, stick.y, h * 4, h * 3.2, 0.7});
 }
 
 void lantern(cairo_t* cr, double cx, double top, double size, RoomLights& lights)
@@ -1319,7 +1330,7 @@ void lantern(cairo_t* cr, double cx, double top, double size, RoomLights& lights
     cairo_rectangle(cr, glassBox.x - 3 * s, glassBox.bottom(), glassBox.w + 6 * s, 6 * s);
     fill(cr, litGradient({glassBox.x, glassBox.bottom(), glassBox.w, 6 * s}, kIron, 0.4));
     lights.flames.push_back({cx, top + 36 * s, s * 1.4});
-    lights.pools.push_back({cx, top + 60 * s, 190 * s, 150 * s, 0.9});
+    lights.pools.push_back({cx, top + 70 * s, 250 * s, 200 * s, 0.95});
 }
 
 void tableLamp(cairo_t* cr, double cx, double y, double size, bool greenShade, RoomLights& lights)
@@ -1348,7 +1359,7 @@ void tableLamp(cairo_t* cr, double cx, double y, double size, bool greenShade, R
         cairo_rectangle(cr, cx - 24 * s, y - 39 * s, 48 * s, 2.5 * s);
         fill(cr, palette::brassLight);
         lights.flames.push_back({cx, y - 34 * s, s * 1.2});
-        lights.pools.push_back({cx, y, 130 * s, 60 * s, 1});
+        lights.pools.push_back({cx, y, 170 * s, 90 * s, 1});
     } else {
         const auto chimney = [&](cairo_t* c) {
             cairo_move_to(c, cx - 5 * s, y - 38 * s);
@@ -1362,7 +1373,7 @@ void tableLamp(cairo_t* cr, double cx, double y, double size, bool greenShade, R
         cairo_rectangle(cr, cx - 4 * s, y - 58 * s, 1.5 * s, 14 * s);
         fill(cr, Rgba{1, 1, 1, 0.7});
         lights.flames.push_back({cx, y - 44 * s, s * 1.2});
-        lights.pools.push_back({cx, y - 40 * s, 150 * s, 110 * s, 0.9});
+        lights.pools.push_back({cx, y - 30 * s, 210 * s, 150 * s, 0.95});
     }
 }
 

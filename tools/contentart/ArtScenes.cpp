@@ -164,6 +164,75 @@ void shipInBottle(cairo_t* cr, double cx, double y)
     cairo_restore(cr);
 }
 
+// A scallop shell, its ribs fanning from the hinge.
+void shell(cairo_t* cr, double cx, double y, double size)
+{
+    const double r = size / 2;
+    glow(cr, cx + r * 0.4, y, r * 1.3, r * 0.3 + 2, Rgba{0, 0, 0, 0.45});
+    cairo_move_to(cr, cx, y);
+    cairo_arc(cr, cx, y, r, M_PI * 1.1, M_PI * 1.9);
+    cairo_close_path(cr);
+    fill(cr, radialGradient(cx - r * 0.3, y - r * 0.6, r * 1.3, {{0, Rgba::hex(0xfff0e0)}, {1, Rgba::hex(0xe0987a)}}));
+    for (int i = 1; i < 6; ++i) {
+        const double a = M_PI * (1.1 + 0.8 * i / 6);
+        line(cr, cx, y, cx + std::cos(a) * r, y + std::sin(a) * r, 0.8, Rgba::hex(0xb86a4a, 0.6));
+    }
+}
+
+// A pair of sea boots standing by the door.
+void boots(cairo_t* cr, double x, double floorY)
+{
+    for (const double dx : {-22.0, 6.0}) {
+        const double bx = x + dx;
+        glow(cr, bx + 14, floorY, 26, 6, Rgba{0, 0, 0, 0.5});
+        const auto boot = [&](cairo_t* c) {
+            cairo_move_to(c, bx, floorY - 60);
+            cairo_line_to(c, bx + 18, floorY - 60);
+            cairo_line_to(c, bx + 18, floorY - 14);
+            cairo_curve_to(c, bx + 30, floorY - 12, bx + 34, floorY - 6, bx + 34, floorY);
+            cairo_line_to(c, bx - 2, floorY);
+            cairo_close_path(c);
+        };
+        boot(cr);
+        fill(cr, litGradient({bx - 2, floorY - 60, 36, 60}, Rgba::hex(0x2a2c30), 0.35));
+        ellipse(cr, bx + 9, floorY - 60, 9, 3);
+        fill(cr, Rgba::hex(0x141416));
+    }
+}
+
+// A ring buoy on the wall, red and white, its line looped round it.
+void lifebuoy(cairo_t* cr, double cx, double cy, double r)
+{
+    const auto ring = [&](cairo_t* c) {
+        cairo_set_fill_rule(c, CAIRO_FILL_RULE_EVEN_ODD);
+        ellipse(c, cx, cy, r, r);
+        ellipse(c, cx, cy, r * 0.58, r * 0.58);
+    };
+    softShadow(cr, ring, 4, 6, 7, Rgba{0, 0, 0, 0.5});
+    cairo_save(cr);
+    ring(cr);
+    cairo_clip(cr);
+    ring(cr);
+    fill(cr, Rgba::hex(0xf2ece0));
+    for (int i = 0; i < 4; ++i) {
+        const double a = i * M_PI / 2 + M_PI / 4;
+        cairo_move_to(cr, cx, cy);
+        cairo_arc(cr, cx, cy, r + 2, a - 0.4, a + 0.4);
+        cairo_close_path(cr);
+        fill(cr, palette::waxRed);
+    }
+    ellipse(cr, cx, cy, r, r);
+    fill(cr, radialGradient(cx - r * 0.4, cy - r * 0.4, r * 1.8, {{0, Rgba{1, 1, 1, 0.3}}, {0.5, Rgba{0, 0, 0, 0}}, {1, Rgba{0, 0, 0, 0.45}}}));
+    cairo_restore(cr);
+    // The grab line, lashed round the ring at four points.
+    for (int i = 0; i < 4; ++i) {
+        const double a = i * M_PI / 2;
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx + std::cos(a) * r * 0.79, cy + std::sin(a) * r * 0.79, r * 0.24, 0, 2 * M_PI);
+        stroke(cr, 2.5, Rgba::hex(0xc8b08a));
+    }
+}
+
 void harbourmasterRoom(cairo_t* cr, RoomLights& lights)
 {
     constexpr double kFloor = 470;
@@ -182,20 +251,25 @@ void harbourmasterRoom(cairo_t* cr, RoomLights& lights)
     clockFace(cr, 668, 121, 40, 10, 8, {0, 0, 0, 0});
     clockFace(cr, 764, 121, 34, 2, 38, {0, 0, 0, 0});
 
-    shelf(cr, 830, 196, 176, kWalnut, 0x4a07);
+    lifebuoy(cr, 716, 250, 46);
+    shelf(cr, 830, 196, 150, kWalnut, 0x4a07);
     books(cr, 840, 196, 92, 64, 0x4a08);
-    shipInBottle(cr, 964, 196);
-    shelf(cr, 830, 290, 176, kWalnut, 0x4a09);
+    shipInBottle(cr, 950, 196);
+    shelf(cr, 830, 290, 150, kWalnut, 0x4a09);
     for (int i = 0; i < 4; ++i)
         scroll(cr, 878, 282 - i * 13, 90 - i * 6, 6.5, 0.02 * i);
-    crock(cr, 960, 290, 40, 46, Rgba::hex(0x5a7a8a));
-    bell(cr, 990, 250, 26, 30);
+    crock(cr, 952, 290, 36, 44, Rgba::hex(0x5a7a8a));
 
     lantern(cr, 600, 26, 66, lights);
+    // On the sill: a plant, a bottle and a shell brought in from the beach.
+    potPlant(cr, 96, 306, 46, 0x4a12);
+    bottle(cr, 150, 306, 18, 46, Rgba::hex(0x3a6a5a));
+    shell(cr, 210, 304, 22);
     rug(cr, {380, 486, 840, 486, 930, 604, 300, 604}, Rgba::hex(0x7a2e28), Rgba::hex(0xd8b060), 0x4a0a);
     chest(cr, {48, 478, 162, 84}, 30, 0x4a0b);
     ropeCoil(cr, 140, 592, 54, 16);
     telescope(cr, 312, 540, 250, -0.42);
+    crock(cr, 118, 468, 40, 44, Rgba::hex(0x8a6a4a));
 
     // The desk and what is on it.
     table(cr, {420, 372, 400, 44}, 574, kWalnut, 0x4a0c);
@@ -207,8 +281,14 @@ void harbourmasterRoom(cairo_t* cr, RoomLights& lights)
     keyRing(cr, 560, 404, 26);
     tableLamp(cr, 770, 408, 66, false, lights);
     globe(cr, 880, 470, 36);
-    chair(cr, 930, 600, 1.3, kWalnut, false);
-    coatStand(cr, 976, 560);
+    basket(cr, 520, 566, 60, 46);
+    for (const auto& [x, y] : {std::pair{508.0, 516.0}, {526.0, 512.0}, {536.0, 522.0}}) {
+        ellipse(cr, x, y, 9, 8);
+        fill(cr, litGradient({x - 9, y - 8, 18, 16}, Rgba::hex(0xf0e8d4), 0.25));
+    }
+    boots(cr, 960, 612);
+    chair(cr, 900, 606, 1.3, kWalnut, false);
+    coatStand(cr, 1000, 566);
     // Rolled charts standing in a barrel.
     barrel(cr, 240, 612, 74, 96, 0x4a10);
     cairo_save(cr);
@@ -510,6 +590,31 @@ void fiddleShelf(cairo_t* cr, double x, double y, double width, uint64_t seed)
     line(cr, x + 4, y - 16, x + width - 4, y - 16, 3, palette::brass);
 }
 
+// A plate lying on a table, seen at a slant.
+void lyingPlate(cairo_t* cr, double cx, double cy, double r, const Rgba& glaze)
+{
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, 1, 0.38);
+    plate(cr, 0, 0, r, glaze);
+    cairo_restore(cr);
+}
+
+void coalScuttle(cairo_t* cr, double cx, double floorY)
+{
+    glow(cr, cx + 14, floorY, 40, 7, Rgba{0, 0, 0, 0.5});
+    polygon(cr, {cx - 26, floorY, cx + 22, floorY, cx + 30, floorY - 44, cx - 22, floorY - 36});
+    fill(cr, litGradient({cx - 26, floorY - 44, 56, 44}, Rgba::hex(0x3a3836), 0.35));
+    for (int i = 0; i < 8; ++i) {
+        const double x = cx - 16 + (i % 4) * 10, y = floorY - 40 - (i / 4) * 6 + (i % 2) * 2;
+        polygon(cr, {x - 5, y, x, y - 5, x + 5, y - 1, x + 2, y + 3});
+        fill(cr, Rgba::hex(0x1a1a1c));
+    }
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx + 2, floorY - 44, 22, M_PI * 1.1, M_PI * 1.9);
+    stroke(cr, 3, palette::brass);
+}
+
 void galley(cairo_t* cr, RoomLights& lights)
 {
     constexpr double kFloor = 492;
@@ -567,9 +672,22 @@ void galley(cairo_t* cr, RoomLights& lights)
     cup(cr, 874, 262, 24, Rgba::hex(0x4a6a8a));
 
     // The mess table, its bench and the crew's supper things.
+    // Mugs on hooks under the shelf.
+    for (int i = 0; i < 4; ++i) {
+        const double mx = 640 + i * 60;
+        line(cr, mx, 271, mx, 282, 1.5, Rgba::hex(0x3a3634));
+        cup(cr, mx, 306, 22, i % 2 ? Rgba::hex(0xe8e0d0) : Rgba::hex(0x4a6a8a));
+    }
     table(cr, {610, 410, 340, 40}, 580, kWalnut, 0x6a0a);
-    plate(cr, 680, 430, 22, Rgba::hex(0x3a5a8a));
-    plate(cr, 760, 432, 20, Rgba::hex(0x3a5a8a));
+    lyingPlate(cr, 680, 432, 24, Rgba::hex(0x3a5a8a));
+    lyingPlate(cr, 760, 434, 22, Rgba::hex(0x3a5a8a));
+    // A board with the catch to be gutted, and the knife.
+    const std::vector<double> board = {640, 442, 720, 442, 728, 452, 634, 452};
+    polygon(cr, board);
+    fill(cr, litGradient({634, 440, 94, 12}, kPine, 0.25));
+    fish(cr, 680, 444, 66, 0.05, Rgba::hex(0x4a6a7a));
+    line(cr, 736, 448, 770, 440, 3, Rgba::hex(0xb8bcc4));
+    line(cr, 770, 440, 786, 436, 5, kWalnut);
     cup(cr, 712, 446, 22, Rgba::hex(0xe8e0d0));
     loaf(cr, 850, 426, 70, 30, 0.05, Rgba::hex(0xb87a3a));
     bottle(cr, 900, 446, 20, 58, Rgba::hex(0x2a4a2a));
@@ -579,12 +697,13 @@ void galley(cairo_t* cr, RoomLights& lights)
     for (const double bx : {640.0, 910.0})
         line(cr, bx, 556, bx, 600, 8, kWalnut.darker(0.3));
 
+    coalScuttle(cr, 560, 520);
     sack(cr, 90, 604, 110, 126, Rgba::hex(0xc8b48a));
     sack(cr, 190, 612, 96, 100, Rgba::hex(0xb8a47a));
     barrel(cr, 260, 600, 84, 110, 0x6a0c);
-    basket(cr, 560, 606, 90, 40);
+    basket(cr, 440, 610, 90, 40);
     for (int i = 0; i < 7; ++i) {
-        const double px = 530 + (i % 4) * 18 + (i / 4) * 9, py = 562 - (i / 4) * 8;
+        const double px = 410 + (i % 4) * 18 + (i / 4) * 9, py = 566 - (i / 4) * 8;
         ellipse(cr, px, py, 10, 8);
         fill(cr, litGradient({px - 10, py - 8, 20, 16}, Rgba::hex(0xb8904a), 0.35));
     }
@@ -713,12 +832,10 @@ void customsWarehouse(cairo_t* cr, RoomLights& lights)
     brassPiece(cr, [](cairo_t* c) { roundedRect(c, {868, 250, 26, 36}, 6); }, {868, 250, 26, 36});
     chain(cr, 881, 286, 400);
     hook(cr, 877, 400);
-    // A board of notices.
-    const Rect notices{600, 290, 150, 100};
-    woodPlank(cr, [&](cairo_t* c) { cairo_rectangle(c, notices.x, notices.y, notices.w, notices.h); }, notices, 0xc505, kWalnut);
-    paper(cr, 630, 330, 44, 56, -0.06, 0xc506, true);
-    paper(cr, 690, 326, 50, 40, 0.08, 0xc507, true);
-    paper(cr, 715, 364, 36, 30, -0.1, 0xc508, true);
+    // Notices pinned to the wall over the clerk's desk.
+    paper(cr, 640, 282, 44, 56, -0.06, 0xc506, true);
+    paper(cr, 700, 276, 50, 40, 0.08, 0xc507, true);
+    paper(cr, 748, 290, 36, 30, -0.1, 0xc508, true);
 
     // Stacks of cargo left and right.
     markedCrate(cr, {20, 396, 130, 100}, 40, 0xc509, 0);
@@ -805,12 +922,21 @@ void lighthouseStairs(cairo_t* cr, RoomLights& lights)
     stoneWall(cr, {0, 0, kW, kFloor}, stone, 0x1b02, 52);
     // The tower's round wall: the light falls along its curve.
     cairo_rectangle(cr, 0, 0, kW, kFloor);
-    fill(cr, linearGradient(0, 0, kW, 0, {{0, Rgba{0, 0, 0, 0.55}}, {0.3, Rgba{0, 0, 0, 0}}, {0.65, Rgba{0, 0, 0, 0.05}}, {1, Rgba{0, 0, 0, 0.6}}}));
+    fill(cr, linearGradient(0, 0, kW, 0, {{0, Rgba{0, 0, 0, 0.62}}, {0.22, Rgba{0, 0, 0, 0.15}}, {0.5, Rgba{0, 0, 0, 0}}, {0.78, Rgba{0, 0, 0, 0.15}},
+                                         {1, Rgba{0, 0, 0, 0.66}}}));
+    glow(cr, 840, 200, 260, 240, Rgba::hex(0xfff0d0, 0.16));
     flagFloor(cr, {0, kFloor, kW, kH - kFloor}, 512, Rgba::hex(0x8a8478), 0x1b03);
     slitWindow(cr, {820, 90, 46, 170}, lights);
     slitWindow(cr, {150, 40, 40, 150}, lights);
+    // Round the wall: a chart of the coast, a ring buoy, and the spare glass and oil for the lamp.
+    framedPicture(cr, {250, 96, 130, 96}, chart);
+    lifebuoy(cr, 940, 330, 44);
+    shelf(cr, 30, 330, 210, kWalnut, 0x1b0a);
+    jar(cr, 60, 330, 36, 52, Rgba::hex(0xd8e8f0), Rgba::hex(0xe8f0f4), false);
+    bottle(cr, 104, 330, 22, 58, Rgba::hex(0x9a6a2a));
+    bottle(cr, 136, 330, 22, 52, Rgba::hex(0x9a6a2a));
+    glassFloat(cr, 190, 300, 20, Rgba::hex(0x8ac0d8));
     wallBracketLamp(cr, 250, 240, lights);
-    framedPicture(cr, {620, 300, 120, 90}, chart);
     spiralStairs(cr, 470, 520, 44, 300, 28, 15, Rgba::hex(0xb4ae9e));
 
     // The landing at the foot of the stairs: the keeper's log and the oil for the lamp.
@@ -951,8 +1077,8 @@ void clockmakerWorkshop(cairo_t* cr, RoomLights& lights)
     jar(cr, 694, 316, 30, 42, Rgba::hex(0xd8e8e0), Rgba::hex(0xa0a0a8), true);
     bottle(cr, 740, 316, 16, 46, Rgba::hex(0x6a4a2a));
 
-    chair(cr, 560, 600, 1.1, kWalnut, true);
     rug(cr, {460, 500, 800, 500, 860, 600, 400, 600}, Rgba::hex(0x3e5a3c), palette::brassLight, 0xc110);
+    chair(cr, 560, 606, 1.2, kWalnut, true);
     crate(cr, {690, 520, 100, 74}, 32, 0xc111);
     gear(cr, 740, 520, 26, 16, {0, 0, 0, 0});
     basket(cr, 120, 612, 100, 40);
@@ -1136,6 +1262,45 @@ void breadOven(cairo_t* cr, const Rect& face, RoomLights& lights)
     lights.pools.push_back({mouth.centreX(), mouth.bottom() + 40, 260, 160, 1});
 }
 
+void pretzel(cairo_t* cr, double cx, double cy, double size)
+{
+    line(cr, cx, cy - size * 1.3, cx, cy - size * 0.7, 1.5, Rgba::hex(0x3a3634));
+    const auto knot = [&](cairo_t* c) {
+        cairo_move_to(c, cx - size * 0.9, cy + size * 0.2);
+        cairo_curve_to(c, cx - size * 1.1, cy - size * 0.9, cx - size * 0.1, cy - size * 0.8, cx + size * 0.3, cy + size * 0.5);
+        cairo_move_to(c, cx + size * 0.9, cy + size * 0.2);
+        cairo_curve_to(c, cx + size * 1.1, cy - size * 0.9, cx + size * 0.1, cy - size * 0.8, cx - size * 0.3, cy + size * 0.5);
+        cairo_move_to(c, cx - size * 0.9, cy + size * 0.2);
+        cairo_curve_to(c, cx - size * 0.7, cy + size * 0.8, cx + size * 0.7, cy + size * 0.8, cx + size * 0.9, cy + size * 0.2);
+    };
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_save(cr);
+    cairo_translate(cr, 2, 3);
+    knot(cr);
+    cairo_restore(cr);
+    stroke(cr, size * 0.3, Rgba{0, 0, 0, 0.3});
+    knot(cr);
+    stroke(cr, size * 0.28, Rgba::hex(0x8a4a1e));
+    knot(cr);
+    stroke(cr, size * 0.12, Rgba::hex(0xc87a3a));
+    for (int i = 0; i < 6; ++i)
+        glow(cr, cx + (i - 2.5) * size * 0.3, cy + (i % 2 ? -0.3 : 0.4) * size, 1.5, 1.5, Rgba{1, 1, 1, 0.9});
+}
+
+// The baker's long wooden peel, leaning on the wall.
+void breadPeel(cairo_t* cr, double x0, double y0, double x1, double y1)
+{
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    line(cr, x0 + 5, y0, x1 + 5, y1, 7, Rgba{0, 0, 0, 0.3});
+    line(cr, x0, y0 - 60, x1, y1, 6, kPine);
+    cairo_save(cr);
+    cairo_translate(cr, x0, y0 - 40);
+    cairo_rotate(cr, std::atan2(y1 - y0, x1 - x0) + M_PI / 2);
+    roundedRect(cr, {-26, -40, 52, 60}, 12);
+    fill(cr, litGradient({-26, -40, 52, 60}, kPine.lighter(0.1), 0.25));
+    cairo_restore(cr);
+}
+
 void baguette(cairo_t* cr, double x, double y, double length, double angle)
 {
     loaf(cr, x, y, length, 16, angle, Rgba::hex(0xc8843a));
@@ -1143,7 +1308,7 @@ void baguette(cairo_t* cr, double x, double y, double length, double angle)
 
 void cakeDome(cairo_t* cr, double cx, double y, double r)
 {
-    plate(cr, cx, y - 3, r * 1.1, Rgba::hex(0xa0b8c8));
+    lyingPlate(cr, cx, y - 3, r * 1.1, Rgba::hex(0xa0b8c8));
     const Rect cake{cx - r * 0.75, y - r * 0.8, r * 1.5, r * 0.6};
     cairo_rectangle(cr, cake.x, cake.y, cake.w, cake.h);
     fill(cr, linearGradient(cake.x, 0, cake.right(), 0, {{0, Rgba::hex(0xf0d0b0)}, {1, Rgba::hex(0xb88a60)}}));
@@ -1182,15 +1347,20 @@ void bakery(cairo_t* cr, RoomLights& lights)
     ceilingBeams(cr, 20, kWalnut, 0xb004);
 
     breadOven(cr, {30, 120, 300, kFloor - 120}, lights);
-    ladder(cr, 340, 470, 350, 150, 14, kPine);
+    breadPeel(cr, 330, 470, 372, 140);
     // The bread racks behind the counter.
     for (int i = 0; i < 3; ++i) {
         const double y = 150 + i * 90;
         shelf(cr, 390, y, 370, kPine, 0xb005 + uint64_t(i));
         Random random(0xb008 + uint64_t(i));
         if (i == 0) {
-            for (int k = 0; k < 6; ++k)
-                baguette(cr, 420 + k * 56, y - 36, 110, -1.2 + random.range(-0.1, 0.1));
+            // Long loaves stacked on the top shelf, pretzels hung from its edge.
+            for (int k = 0; k < 3; ++k)
+                baguette(cr, 470 + k * 110, y - 8, 120, random.range(-0.03, 0.03));
+            for (int k = 0; k < 2; ++k)
+                baguette(cr, 525 + k * 110, y - 22, 120, random.range(-0.03, 0.03));
+            for (int k = 0; k < 3; ++k)
+                pretzel(cr, 450 + k * 130, y + 34, 24);
             continue;
         }
         for (double x = 420; x < 740; x += random.range(44, 56)) {
@@ -1706,7 +1876,7 @@ void paintSceneAtDusk(Canvas& canvas, Location location)
 {
     RoomLights lights;
     paintRoom(canvas, location, lights);
-    relight(canvas, {0.5, -0.07, 0.72, 1}, {1.04, 0.07, 1.05, 1}, lights.pools);
+    relight(canvas, {0.6, -0.06, 0.76, 1}, {1.05, 0.08, 1.05, 1}, lights.pools);
     cairo_t* cr = canvas.cr();
     // The windows now show the evening outside.
     for (const Rect& pane : lights.panes) {
