@@ -298,14 +298,6 @@ void pauseBars(cairo_t* cr)
 
 // ---- Special items -----------------------------------------------------------------------------
 
-// A four-pointed glint.
-void glint(cairo_t* cr, double cx, double cy, double size, double alpha)
-{
-    glow(cr, cx, cy, size * 0.7, size * 0.7, Rgba{1, 1, 1, alpha * 0.7});
-    glow(cr, cx, cy, size * 1.5, size * 0.14, Rgba{1, 1, 1, alpha});
-    glow(cr, cx, cy, size * 0.14, size * 1.5, Rgba{1, 1, 1, alpha});
-}
-
 // A shard of the great lens: cut glass in pale sea light, its facets catching the light
 // differently, a rainbow along its cut edge.
 void lensShard(cairo_t* cr)
@@ -343,8 +335,8 @@ void lensShard(cairo_t* cr)
     cairo_set_line_width(cr, 1.2);
     setColour(cr, Rgba::hex(0x153a5a, 0.9));
     cairo_stroke(cr);
-    glint(cr, 19, 6, 8, 0.95);
-    glint(cr, 34, 31, 5, 0.8);
+    sparkle(cr, 19, 6, 6, 0.95);
+    sparkle(cr, 34, 31, 4, 0.8);
 }
 
 // A page torn from the keeper's journal: lines of ink and a seal of red wax.

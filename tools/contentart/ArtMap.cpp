@@ -9,6 +9,7 @@
 #include "ArtPictures.h"
 
 #include "ArtPalette.h"
+#include "ArtProps.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1099,21 +1100,6 @@ void ivyPatch(cairo_t* cr, double x, double base, double w, double h, uint64_t s
     }
 }
 
-void clockDial(cairo_t* cr, double cx, double cy, double r)
-{
-    ellipse(cr, cx, cy, r + 1.2, r + 1.2);
-    fill(cr, brassGradient({cx - r, cy - r, 2 * r, 2 * r}));
-    ellipse(cr, cx, cy, r, r);
-    fill(cr, radialGradient(cx - r * 0.3, cy - r * 0.3, r * 1.4, {{0, Rgba::hex(0xfffaf0)}, {1, Rgba::hex(0xd8ccb0)}}));
-    cairo_move_to(cr, cx, cy);
-    cairo_line_to(cr, cx, cy - r * 0.8);
-    cairo_move_to(cr, cx, cy);
-    cairo_line_to(cr, cx + r * 0.55, cy + r * 0.2);
-    cairo_set_line_width(cr, 0.9);
-    setColour(cr, palette::ink);
-    cairo_stroke(cr);
-}
-
 // What marks each old-town landmark out from the houses round it.
 void landmarkDetails(cairo_t* cr, MapLights& lights)
 {
@@ -1126,7 +1112,7 @@ void landmarkDetails(cairo_t* cr, MapLights& lights)
         fill(c, palette::cream);
     });
     // The clockmaker: a great dial in its gable, and a watch on the sign.
-    clockDial(cr, 641, 271, 6.5);
+    props::clockFace(cr, 641, 271, 7, 10, 10, {0, 0, 0, 0});
     hangingSign(cr, 668, 300, palette::brassDark, [](cairo_t* c, double x, double y) {
         ellipse(c, x, y, 3, 3);
         fill(c, palette::gold);
@@ -1172,7 +1158,7 @@ void landmarkDetails(cairo_t* cr, MapLights& lights)
     fill(cr, Rgba::hex(0xe8dcc0).darker(0.38));
     cairo_rectangle(cr, drum.x, drum.y, drum.w, drum.h);
     fill(cr, litGradient(drum, Rgba::hex(0xe8dcc0), 0.2));
-    clockDial(cr, hx, ridge - 8, 5);
+    props::clockFace(cr, hx, ridge - 8, 5.5, 3, 0, {0, 0, 0, 0});
     cairo_move_to(cr, hx - 10, drum.y + 1);
     cairo_curve_to(cr, hx - 9, drum.y - 13, hx + 11, drum.y - 13, hx + 12, drum.y + 1);
     cairo_close_path(cr);

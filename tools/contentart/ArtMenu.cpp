@@ -239,14 +239,6 @@ void keepersCottage(cairo_t* cr)
 
 // ---- Title and sheets --------------------------------------------------------------------------
 
-// A four-pointed sparkle.
-void sparkle(cairo_t* cr, double cx, double cy, double size, double alpha)
-{
-    glow(cr, cx, cy, size, size, Rgba{1, 1, 1, alpha * 0.6});
-    glow(cr, cx, cy, size * 1.6, size * 0.12, Rgba{1, 1, 1, alpha});
-    glow(cr, cx, cy, size * 0.12, size * 1.6, Rgba{1, 1, 1, alpha});
-}
-
 void glintFrame(cairo_t* cr, int frame)
 {
     const double strength = std::sin(M_PI * (frame + 0.5) / 8);

@@ -328,16 +328,9 @@ void seaView(cairo_t* cr, const Rect& area, double horizon, uint64_t seed)
     const Rect water{area.x, horizon, area.w, area.bottom() - horizon};
     cairo_rectangle(cr, water.x, water.y, water.w, water.h);
     fill(cr, linearGradient(0, water.y, 0, water.bottom(), {{0, Rgba::hex(0x7aa8c4)}, {0.15, palette::seaLight}, {1, palette::sea}}));
-    Random random(seed + 1);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    for (int i = 0; i < int(water.w * water.h / 60); ++i) {
-        const double depth = random.uniform();
-        const double y = water.y + depth * water.h, x = water.x + random.range(-10, water.w);
-        cairo_move_to(cr, x, y);
-        cairo_line_to(cr, x + 3 + depth * 12, y);
-        stroke(cr, 0.6 + depth, random.uniform() < 0.5 ? Rgba{1, 1, 1, 0.35} : palette::seaDeep.withAlpha(0.3));
-    }
+    ripples(cr, water, seed + 1, int(water.w * water.h / 60), Rgba{1, 1, 1, 0.4}, palette::seaDeep.withAlpha(0.35), 0.25);
     // A sail far out.
+    Random random(seed + 1);
     const double sx = area.x + random.range(0.2, 0.8) * area.w, sy = horizon - 2;
     polygon(cr, {sx, sy, sx + 2, sy - area.h * 0.12, sx + area.h * 0.06, sy});
     fill(cr, Rgba{1, 0.98, 0.94, 0.9});

@@ -1752,7 +1752,7 @@ void lighthouseView(cairo_t* cr, const Rect& area)
     fill(cr, palette::brick.darker(0.2));
 }
 
-void dresser(cairo_t* cr, const Rect& front, RoomLights& lights)
+void dresser(cairo_t* cr, const Rect& front)
 {
     const double cupboardTop = front.y + front.h * 0.6;
     const Rect top{front.x + 10, front.y, front.w - 20, cupboardTop - front.y};
@@ -1771,7 +1771,6 @@ void dresser(cairo_t* cr, const Rect& front, RoomLights& lights)
     drawers(cr, {front.x, cupboardTop, front.w, front.bottom() - cupboardTop}, 2, 2, kOak, 0xce04);
     teapot(cr, front.x + 50, cupboardTop, 44, Rgba::hex(0x3a5a8a));
     crock(cr, front.right() - 40, cupboardTop, 40, 44, Rgba::hex(0xc8b890));
-    (void)lights;
 }
 
 void keepersCottage(cairo_t* cr, RoomLights& lights)
@@ -1814,7 +1813,7 @@ void keepersCottage(cairo_t* cr, RoomLights& lights)
     cup(cr, 170, 438, 22, Rgba::hex(0xe8e0d0));
     cup(cr, 206, 434, 22, Rgba::hex(0xe8e0d0));
     tableLamp(cr, 240, 430, 56, false, lights);
-    dresser(cr, {830, 90, 180, kFloor + 10 - 90}, lights);
+    dresser(cr, {830, 90, 180, kFloor + 10 - 90});
     telescope(cr, 262, 560, 170, -0.5);
     chest(cr, {640, 530, 120, 70}, 24, 0xce0d);
     chair(cr, 230, 614, 1.1, kOak, true);

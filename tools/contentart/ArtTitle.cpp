@@ -14,25 +14,6 @@ namespace {
 
 // ---- Shared ------------------------------------------------------------------------------------
 
-// Short horizontal strokes of light and shade on water, longer and thicker towards the viewer.
-void ripples(cairo_t* cr, const Rect& water, uint64_t seed, int count, const Rgba& light, const Rgba& dark)
-{
-    Random random(seed);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    for (int i = 0; i < count; ++i) {
-        const double depth = std::pow(random.uniform(), 1.5);
-        const double y = water.y + depth * water.h;
-        const double x = random.range(water.x, water.right());
-        const double length = 5 + depth * random.range(20, 70);
-        cairo_set_line_width(cr, 0.8 + depth * 2.2);
-        cairo_move_to(cr, x, y);
-        cairo_line_to(cr, x + length, y);
-        setColour(cr, random.uniform() < 0.5 ? light.withAlpha(light.a * random.range(0.4, 1))
-                                             : dark.withAlpha(dark.a * random.range(0.4, 1)));
-        cairo_stroke(cr);
-    }
-}
-
 void sky(cairo_t* cr, double width, double horizon, const std::vector<Stop>& stops)
 {
     cairo_rectangle(cr, 0, 0, width, horizon);

@@ -302,6 +302,24 @@ void vapour(cairo_t* cr, const Rect& area, uint64_t seed, const Rgba& colour, do
                    wraps ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
 }
 
+void ripples(cairo_t* cr, const Rect& water, uint64_t seed, int count, const Rgba& light, const Rgba& dark, double scale)
+{
+    Random random(seed);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < count; ++i) {
+        const double depth = std::pow(random.uniform(), 1.5);
+        const double y = water.y + depth * water.h;
+        const double x = random.range(water.x, water.right());
+        const double length = (5 + depth * random.range(20, 70)) * scale;
+        cairo_set_line_width(cr, (0.8 + depth * 2.2) * scale);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + length, y);
+        setColour(cr, random.uniform() < 0.5 ? light.withAlpha(light.a * random.range(0.4, 1))
+                                             : dark.withAlpha(dark.a * random.range(0.4, 1)));
+        cairo_stroke(cr);
+    }
+}
+
 // ---- Light and shadow --------------------------------------------------------------------------
 
 namespace {
@@ -429,6 +447,13 @@ void glow(cairo_t* cr, double cx, double cy, double rx, double ry, const Rgba& c
          {0.7, colour.withAlpha(colour.a * 0.14)}, {1, colour.withAlpha(0)}});
     cairo_rectangle(cr, cx - rx, cy - ry, 2 * rx, 2 * ry);
     fill(cr, light);
+}
+
+void sparkle(cairo_t* cr, double cx, double cy, double size, double alpha)
+{
+    glow(cr, cx, cy, size, size, Rgba{1, 1, 1, alpha * 0.6});
+    glow(cr, cx, cy, size * 1.6, size * 0.12, Rgba{1, 1, 1, alpha});
+    glow(cr, cx, cy, size * 0.12, size * 1.6, Rgba{1, 1, 1, alpha});
 }
 
 void vignette(cairo_t* cr, const Rect& picture, double strength)

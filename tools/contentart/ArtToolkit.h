@@ -126,6 +126,9 @@ void mottle(cairo_t* cr, const Rect& area, uint64_t seed, double feature, double
 // band that fades out at its top and bottom and never exceeds maxAlpha. With `wraps` the band
 // repeats seamlessly across its width, so it can scroll.
 void vapour(cairo_t* cr, const Rect& area, uint64_t seed, const Rgba& colour, double maxAlpha, bool wraps);
+// Short horizontal strokes of light and shade on water, longer and thicker towards the viewer;
+// scale shrinks them for water seen small, through a window.
+void ripples(cairo_t* cr, const Rect& water, uint64_t seed, int count, const Rgba& light, const Rgba& dark, double scale = 1);
 
 // ---- Light and shadow --------------------------------------------------------------------------
 
@@ -137,6 +140,8 @@ void softShadow(cairo_t* cr, const PathFn& shape, double dx, double dy, double r
 void innerShadow(cairo_t* cr, const PathFn& shape, double dx, double dy, double radius, const Rgba& colour);
 // A soft elliptic light that fades to nothing at its rim.
 void glow(cairo_t* cr, double cx, double cy, double rx, double ry, const Rgba& colour);
+// A four-pointed sparkle of white light.
+void sparkle(cairo_t* cr, double cx, double cy, double size, double alpha);
 // Darkens the corners of a picture, drawing the eye to its middle.
 void vignette(cairo_t* cr, const Rect& picture, double strength);
 // A rim of light on the upper-left and shade on the lower-right inside the shape.
