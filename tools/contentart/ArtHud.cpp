@@ -298,45 +298,44 @@ void pauseBars(cairo_t* cr)
 
 // ---- Special items -----------------------------------------------------------------------------
 
-// A shard of the great lens: cut glass in pale sea light, its facets catching the light
-// differently, a rainbow along its cut edge.
+// A shard of the great lens: a broken-off piece of its rings of cut glass, each ring bright along
+// its ridge and sea-blue in its groove, a rainbow where the light splits in it.
 void lensShard(cairo_t* cr)
 {
-    const std::vector<double> corners = {7, 30, 19, 5, 37, 12, 35, 33, 16, 40};
-    const auto outline = [&](cairo_t* c) { polygon(c, corners); };
-    glow(cr, 22, 22, 22, 22, Rgba::hex(0xbfe6ff, 0.45));
-    softShadow(cr, outline, 1, 2, 3, Rgba::hex(0x061826, 0.6));
-    const double hubX = 23, hubY = 23;
-    const Rgba facets[] = {Rgba::hex(0xe8f8ff), Rgba::hex(0x9fd4f0), Rgba::hex(0x5ea8d6), Rgba::hex(0x3b7ca8), Rgba::hex(0xc4ebff)};
-    for (size_t i = 0; i < 5; ++i) {
-        const size_t j = (i + 1) % 5;
-        polygon(cr, {corners[2 * i], corners[2 * i + 1], corners[2 * j], corners[2 * j + 1], hubX, hubY});
-        fill(cr, linearGradient(corners[2 * i], corners[2 * i + 1], hubX, hubY, {{0, facets[i].lighter(0.25)}, {1, facets[i]}}));
-    }
-    // The lens's concentric grooves, seen through the shard.
+    // The rings' centre lies far off the piece, so only a gentle curve of each shows in it.
+    constexpr double cx = -36, cy = 80, inner = 50, outer = 110;
+    const auto shard = [](cairo_t* c) { polygon(c, {5, 33, 11, 11, 24, 3, 40, 12, 37, 31, 27, 36, 20, 42}); };
+    glow(cr, 22, 24, 24, 22, Rgba::hex(0xbfe6ff, 0.5));
+    softShadow(cr, shard, 1, 2, 3, Rgba::hex(0x061826, 0.6));
     cairo_save(cr);
-    outline(cr);
+    shard(cr);
     cairo_clip(cr);
-    for (const double r : {14.0, 22.0, 30.0}) {
-        cairo_arc(cr, 44, 46, r, M_PI, 1.5 * M_PI);
-        cairo_set_line_width(cr, 1.3);
-        setColour(cr, Rgba{1, 1, 1, 0.5});
-        cairo_stroke(cr);
+    constexpr int kRings = 5;
+    for (int k = 0; k < kRings; ++k) {
+        const double r0 = inner + (outer - inner) * k / kRings, r1 = inner + (outer - inner) * (k + 1) / kRings;
+        cairo_save(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        ellipse(cr, cx, cy, r1, r1);
+        ellipse(cr, cx, cy, r0, r0);
+        fill(cr, radialGradient(cx, cy, r1, {{r0 / r1, Rgba::hex(0x2f6f9c)}, {(r0 + (r1 - r0) * 0.55) / r1, Rgba::hex(0x9fd4f0)},
+                                             {(r0 + (r1 - r0) * 0.85) / r1, Rgba::hex(0xf4fcff)}, {1, Rgba::hex(0x5ea8d6)}}));
+        cairo_restore(cr);
     }
+    // The light split into colours along the middle ridge, and a sheen across the whole piece.
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, cy, inner + (outer - inner) * 0.54, -1.2, -0.4);
+    cairo_set_line_width(cr, 2);
+    cairo_set_source(cr, linearGradient(6, 10, 40, 34, {{0, Rgba::hex(0xff7a7a, 0.8)}, {0.25, Rgba::hex(0xffe07a, 0.8)}, {0.5, Rgba::hex(0x8aff9a, 0.8)},
+                                                       {0.75, Rgba::hex(0x7ac8ff, 0.8)}, {1, Rgba::hex(0xc08aff, 0.8)}}).get());
+    cairo_stroke(cr);
+    cairo_rectangle(cr, 0, 0, 44, 44);
+    fill(cr, linearGradient(0, 0, 44, 44, {{0, Rgba{1, 1, 1, 0.35}}, {0.45, Rgba{1, 1, 1, 0}}, {0.55, Rgba{1, 1, 1, 0.15}}, {0.7, Rgba{1, 1, 1, 0}}}));
     cairo_restore(cr);
-    cairo_move_to(cr, 19, 5);
-    cairo_line_to(cr, 37, 12);
-    cairo_set_line_width(cr, 2.2);
-    cairo_set_source(cr, linearGradient(19, 5, 37, 12, {{0, Rgba::hex(0xff7a7a)}, {0.25, Rgba::hex(0xffe07a)}, {0.5, Rgba::hex(0x8aff9a)},
-                                                       {0.75, Rgba::hex(0x7ac8ff)}, {1, Rgba::hex(0xc08aff)}}).get());
-    cairo_stroke(cr);
-    outline(cr);
+    shard(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(cr, 1.2);
-    setColour(cr, Rgba::hex(0x153a5a, 0.9));
-    cairo_stroke(cr);
-    sparkle(cr, 19, 6, 6, 0.95);
-    sparkle(cr, 34, 31, 4, 0.8);
+    stroke(cr, 1.2, Rgba::hex(0x153a5a, 0.9));
+    sparkle(cr, 14, 9, 6, 0.95);
+    sparkle(cr, 39, 27, 4, 0.85);
 }
 
 // A page torn from the keeper's journal: lines of ink and a seal of red wax.
