@@ -1525,8 +1525,8 @@ void eveningLights(Canvas& canvas, const MapLights& lights, Hour hour)
         }
     }
     const Tone ambient = hour == Hour::Night ? Tone{0.42, -0.09, 0.55, 1} : Tone{0.78, -0.03, 0.85, 1};
-    const Tone lamp = hour == Hour::Night ? Tone{0.9, 0.1, 0.85, 1} : Tone{1.08, 0.07, 1.05, 1};
-    relight(canvas, ambient, lamp, pools);
+    const Tone lamplight = hour == Hour::Night ? Tone{0.9, 0.1, 0.85, 1} : Tone{1.08, 0.07, 1.05, 1};
+    relight(canvas, ambient, lamplight, pools);
 
     cairo_t* cr = canvas.cr();
     if (hour == Hour::Night)

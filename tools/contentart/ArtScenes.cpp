@@ -447,30 +447,36 @@ void oar(cairo_t* cr, double x0, double y0, double x1, double y1)
     cairo_restore(cr);
 }
 
+// A creel: a wooden base, hoops of bent cane and the net stretched over them.
 void lobsterPot(cairo_t* cr, double cx, double floorY, double w)
 {
-    const double h = w * 0.6;
-    glow(cr, cx + w * 0.2, floorY, w * 0.7, 10, Rgba{0, 0, 0, 0.5});
-    cairo_rectangle(cr, cx - w / 2, floorY - 8, w, 8);
-    fill(cr, litGradient({cx - w / 2, floorY - 8, w, 8}, kWalnut, 0.3));
+    const double h = w * 0.62;
+    const auto dome = [&](cairo_t* c) {
+        cairo_move_to(c, cx - w / 2, floorY - 8);
+        cairo_curve_to(c, cx - w / 2, floorY - h * 1.3, cx + w / 2, floorY - h * 1.3, cx + w / 2, floorY - 8);
+        cairo_close_path(c);
+    };
+    glow(cr, cx + w * 0.25, floorY, w * 0.7, 10, Rgba{0, 0, 0, 0.55});
+    dome(cr);
+    fill(cr, radialGradient(cx - w * 0.1, floorY - h * 0.5, w * 0.7, {{0, Rgba::hex(0x3a3024, 0.55)}, {1, Rgba::hex(0x1a140e, 0.75)}}));
     cairo_save(cr);
-    cairo_move_to(cr, cx - w / 2, floorY - 8);
-    cairo_curve_to(cr, cx - w / 2, floorY - h * 1.3, cx + w / 2, floorY - h * 1.3, cx + w / 2, floorY - 8);
-    cairo_close_path(cr);
-    cairo_clip_preserve(cr);
-    fill(cr, Rgba::hex(0x2a2018, 0.25));
-    for (double x = cx - w / 2; x < cx + w / 2; x += 6) {
-        line(cr, x, floorY - h * 1.2, x + 6, floorY, 0.8, Rgba::hex(0x5a6a5a));
-        line(cr, x + 6, floorY - h * 1.2, x, floorY, 0.8, Rgba::hex(0x5a6a5a));
+    dome(cr);
+    cairo_clip(cr);
+    for (double x = cx - w; x < cx + w; x += 5) {
+        line(cr, x, floorY - h * 1.2, x + h, floorY, 0.9, Rgba::hex(0x8a9a7a, 0.8));
+        line(cr, x + h, floorY - h * 1.2, x, floorY, 0.9, Rgba::hex(0x8a9a7a, 0.8));
     }
+    // The funnel the lobster climbs in by.
+    ellipse(cr, cx - w * 0.12, floorY - h * 0.45, w * 0.12, h * 0.22);
+    fill(cr, Rgba::hex(0x0e0a06, 0.8));
     cairo_restore(cr);
-    for (const double k : {-0.35, 0.0, 0.35}) {
-        cairo_move_to(cr, cx + k * w - w * 0.12, floorY - 8);
-        cairo_curve_to(cr, cx + k * w - w * 0.12, floorY - h * 1.25, cx + k * w + w * 0.12, floorY - h * 1.25, cx + k * w + w * 0.12, floorY - 8);
-        cairo_set_line_width(cr, 3);
-        setColour(cr, Rgba::hex(0x8a6a40));
-        cairo_stroke(cr);
+    for (const double k : {-0.36, 0.0, 0.36}) {
+        cairo_move_to(cr, cx + k * w - w * 0.13, floorY - 8);
+        cairo_curve_to(cr, cx + k * w - w * 0.13, floorY - h * 1.25, cx + k * w + w * 0.13, floorY - h * 1.25, cx + k * w + w * 0.13, floorY - 8);
+        stroke(cr, 3.5, Rgba::hex(0x9a7a48));
     }
+    cairo_rectangle(cr, cx - w / 2 - 2, floorY - 10, w + 4, 10);
+    fill(cr, litGradient({cx - w / 2, floorY - 10, w, 10}, kWalnut, 0.3));
 }
 
 void netLoft(cairo_t* cr, RoomLights& lights)
@@ -854,6 +860,9 @@ void customsWarehouse(cairo_t* cr, RoomLights& lights)
     crock(cr, 470, 330, 44, 46, Rgba::hex(0x8a7a5a));
     keyRing(cr, 520, 296, 30);
     handCart(cr, 470, 612);
+    ropeCoil(cr, 730, 600, 56, 17);
+    markedCrate(cr, {250, 560, 70, 52}, 24, 0xc515, 2);
+    lantern(cr, 560, 252, 50, lights);
     markedCrate(cr, {880, 410, 124, 96}, 36, 0xc510, 2);
     markedCrate(cr, {860, 506, 150, 110}, 40, 0xc511, 0);
     lantern(cr, 300, 252, 56, lights);
