@@ -1703,23 +1703,7 @@ void basket(cairo_t* cr, double cx, double y, double w, double h)
 void gear(cairo_t* cr, double cx, double cy, double r, int teeth, const Rgba& metal)
 {
     const auto shape = [&](cairo_t* c) {
-        const double pitch = 2 * M_PI / teeth;
-        for (int k = 0; k < teeth; ++k) {
-            const double a = k * pitch;
-            const double root = r * 0.84;
-            const auto at = [&](double radius, double angle) { return std::pair{cx + radius * std::cos(angle), cy + radius * std::sin(angle)}; };
-            const auto [x0, y0] = at(root, a - pitch * 0.3);
-            const auto [x1, y1] = at(r, a - pitch * 0.16);
-            const auto [x2, y2] = at(r, a + pitch * 0.16);
-            if (k == 0)
-                cairo_move_to(c, x0, y0);
-            else
-                cairo_line_to(c, x0, y0);
-            cairo_line_to(c, x1, y1);
-            cairo_line_to(c, x2, y2);
-            cairo_arc(c, cx, cy, root, a + pitch * 0.3, a + pitch * 0.7);
-        }
-        cairo_close_path(c);
+        gearTeeth(c, cx, cy, r, r * 0.84, teeth);
         // Spokes: four windows cut out of the web.
         for (int k = 0; k < 4; ++k) {
             const double a0 = k * M_PI / 2 + 0.25, a1 = (k + 1) * M_PI / 2 - 0.25;

@@ -156,24 +156,7 @@ void waveEmblem(cairo_t* cr, double cx, double cy, double radius)
 
 void gearPath(cairo_t* cr, double cx, double cy, double outer, double root, int teeth)
 {
-    const double pitch = 2 * M_PI / teeth;
-    for (int k = 0; k < teeth; ++k) {
-        const double a = k * pitch;
-        const auto at = [&](double radius, double angle) { return std::pair{cx + radius * std::cos(angle), cy + radius * std::sin(angle)}; };
-        const auto [x0, y0] = at(root, a - pitch * 0.28);
-        const auto [x1, y1] = at(outer, a - pitch * 0.17);
-        const auto [x2, y2] = at(outer, a + pitch * 0.17);
-        const auto [x3, y3] = at(root, a + pitch * 0.28);
-        if (k == 0)
-            cairo_move_to(cr, x0, y0);
-        else
-            cairo_line_to(cr, x0, y0);
-        cairo_line_to(cr, x1, y1);
-        cairo_line_to(cr, x2, y2);
-        cairo_line_to(cr, x3, y3);
-        cairo_arc(cr, cx, cy, root, a + pitch * 0.28, a + pitch * 0.72);
-    }
-    cairo_close_path(cr);
+    gearTeeth(cr, cx, cy, outer, root, teeth);
     // The hub and the lightening holes, cut out by the even-odd rule.
     ellipse(cr, cx, cy, root * 0.36, root * 0.36);
     for (int k = 0; k < 6; ++k) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace kel::art {
 
@@ -146,6 +147,28 @@ void polygon(cairo_t* cr, const std::vector<double>& xy)
             cairo_move_to(cr, xy[0], xy[1]);
         else
             cairo_line_to(cr, xy[i], xy[i + 1]);
+    }
+    cairo_close_path(cr);
+}
+
+void gearTeeth(cairo_t* cr, double cx, double cy, double outer, double root, int teeth)
+{
+    const double pitch = 2 * M_PI / teeth;
+    for (int k = 0; k < teeth; ++k) {
+        const double a = k * pitch;
+        const auto at = [&](double radius, double angle) { return std::pair{cx + radius * std::cos(angle), cy + radius * std::sin(angle)}; };
+        const auto [x0, y0] = at(root, a - pitch * 0.28);
+        const auto [x1, y1] = at(outer, a - pitch * 0.17);
+        const auto [x2, y2] = at(outer, a + pitch * 0.17);
+        const auto [x3, y3] = at(root, a + pitch * 0.28);
+        if (k == 0)
+            cairo_move_to(cr, x0, y0);
+        else
+            cairo_line_to(cr, x0, y0);
+        cairo_line_to(cr, x1, y1);
+        cairo_line_to(cr, x2, y2);
+        cairo_line_to(cr, x3, y3);
+        cairo_arc(cr, cx, cy, root, a + pitch * 0.28, a + pitch * 0.72);
     }
     cairo_close_path(cr);
 }

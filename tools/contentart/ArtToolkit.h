@@ -82,6 +82,8 @@ void roundedRect(cairo_t* cr, const Rect& box, double radius);
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 // A closed polygon through the given points (x0, y0, x1, y1, ...).
 void polygon(cairo_t* cr, const std::vector<double>& xy);
+// A gear wheel's rim: teeth standing from a root circle out to the outer radius.
+void gearTeeth(cairo_t* cr, double cx, double cy, double outer, double root, int teeth);
 
 // ---- Randomness and noise ----------------------------------------------------------------------
 
