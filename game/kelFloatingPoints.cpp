@@ -1,3 +1,4 @@
+// Sections: copies · frame step · drawing and layout · reading.
 #include "kelFloatingPoints.h"
 
 #include "platform/utf8.h"
@@ -138,7 +139,16 @@ void kelFloatingPoints::setCopiesPaused(bool paused)
 
 void kelFloatingPoints::update(float dt)
 {
-    if (!active_ || paused_)
+    if (!active_)
+        return;
+    // The drawing that laid the lines out could not ask for its own repaint: the walk that runs
+    // it clears the dirty region when it ends.
+    if (repaintLaidOut_) {
+        repaintLaidOut_ = false;
+        for (int i = 0; i < lineCount_; ++i)
+            invalidateLine(i);
+    }
+    if (paused_)
         return;
     drift();
     remaining_ -= dt;
@@ -147,14 +157,19 @@ void kelFloatingPoints::update(float dt)
         finish();
 }
 
+// Both the old and the new places are repainted.
 void kelFloatingPoints::drift()
 {
-    moveLines(0, motion_ == MOTION_DOWN ? kDriftPixels : -kDriftPixels);
+    for (int i = 0; i < lineCount_; ++i)
+        invalidateLine(i);
+    shiftLines(0, motion_ == MOTION_DOWN ? kDriftPixels : -kDriftPixels);
+    for (int i = 0; i < lineCount_; ++i)
+        invalidateLine(i);
 }
 
-// Each step covers the share of the way to 0 that dt is of the time left, so the lines are
-// transparent exactly when the time runs out; a step that reaches the end sets 0 at once instead
-// of dividing by a time that is gone.
+// Each step takes the share of the alpha that dt is of the time left after the step, an even
+// fade that is done by the time the life runs out; with no time left the alpha is 0 at once
+// instead of a division by nothing.
 void kelFloatingPoints::fade(float dt)
 {
     for (int i = 0; i < lineCount_; ++i) {
@@ -175,13 +190,11 @@ void kelFloatingPoints::finish()
     retireNode(this);
 }
 
-void kelFloatingPoints::moveLines(int32_t dx, int32_t dy)
+void kelFloatingPoints::shiftLines(int32_t dx, int32_t dy)
 {
     for (int i = 0; i < lineCount_; ++i) {
-        invalidateLine(i);
         const xuiRect& r = line(i).storedRect();
         line(i).setPosition(xuiRect::saturate(int64_t{r.x} + dx), xuiRect::saturate(int64_t{r.y} + dy));
-        invalidateLine(i);
     }
 }
 
@@ -192,7 +205,7 @@ void kelFloatingPoints::invalidateLine(int index)
     invalidateRect(textArea(index));
 }
 
-// ---- Drawing --------------------------------------------------------------------------------
+// ---- Drawing and layout ---------------------------------------------------------------------
 
 void kelFloatingPoints::render(xuiRenderContext& context)
 {
@@ -253,8 +266,10 @@ void kelFloatingPoints::layOut(xuiRenderContext& context)
     dx = left + dx < screen.x ? screen.x - left : dx;
     dy = top + dy < screen.y ? screen.y - top : dy;
     offset_ = {xuiRect::saturate(dx), xuiRect::saturate(dy)};
-    if (dx != 0 || dy != 0)
-        moveLines(offset_.x, offset_.y);
+    if (dx == 0 && dy == 0)
+        return;
+    shiftLines(offset_.x, offset_.y);
+    repaintLaidOut_ = true;
 }
 
 // ---- Reading --------------------------------------------------------------------------------

@@ -80,7 +80,7 @@ private:
     // Where line index draws its text, from its last measurement.
     xuiRect textArea(int index) const;
     void invalidateLine(int index);
-    void moveLines(int32_t dx, int32_t dy);
+    void shiftLines(int32_t dx, int32_t dy);
 
     std::array<std::unique_ptr<xuiLabel>, kLineCount> lines_;
     std::array<xuiSize, kLineCount> textSizes_{};
@@ -90,6 +90,7 @@ private:
     xuiPoint offset_;
     bool active_ = false;
     bool laidOut_ = false;
+    bool repaintLaidOut_ = false;
     bool paused_ = false;
 };
 

@@ -12,10 +12,10 @@
 // have their own. The very first success of a clock pays no bonus: there is nothing to be quick
 // after.
 //
-// Random clicking: the last five misses are remembered. A miss that finds the five before it
-// (itself included, the oldest dropped) inside kRandomClickMilliseconds costs the random-click
-// penalty, once the host agrees: the first time it only warns the player. A find in the scene
-// forgets the misses.
+// Random clicking: the times of the last five misses are kept. A miss that comes when five are
+// kept takes the oldest one's place; when the five then lie within kRandomClickMilliseconds the
+// host is asked, which the first time only warns the player; after that such a miss costs the
+// random-click penalty and the record starts again. A find in the scene clears the record.
 //
 // Points never take the score below 0, nor past the largest int.
 #pragma once

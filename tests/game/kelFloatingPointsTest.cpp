@@ -7,6 +7,7 @@
 
 #include "xui/xuiLabel.h"
 #include "xui/xuiRenderContext.h"
+#include "xui/xuiRenderingTraversal.h"
 #include "xui/xuiUpdateTraversal.h"
 #include "xui/xuiValueSyntax.h"
 
@@ -252,6 +253,26 @@ TEST_F(kelFloatingPointsTest, AllLinesMoveTogether)
     EXPECT_EQ(placeOf(*copy, 0), (xuiPoint{894, 100}));
     EXPECT_EQ(placeOf(*copy, 1), (xuiPoint{904, 125}));
     EXPECT_EQ(placeOf(*copy, 2), (xuiPoint{914, 150}));
+}
+
+TEST_F(kelFloatingPointsTest, LinesMovedByTheLayoutAreRepaintedAtTheNextUpdateEvenWhenPaused)
+{
+    xuiDocument& screen = *doc.document();
+    write(0, "+ 100", 1000, 200);
+    kelFloatingPoints* copy = points.spawn(3.0f, 1);
+    EXPECT_FALSE(screen.dirtyRectsIn({1000, 200, 24, 20}).empty()) << "a new pop-up asks for its drawing";
+    xuiTexture target;
+    xuiRenderContext context(target);
+    xuiRenderingTraversal(context).traverse(&screen);
+    ASSERT_TRUE(copy->laidOut());
+    ASSERT_FALSE(screen.isDirty());
+    copy->setPaused(true);
+    copy->update(0.1f);
+    int64_t area = 0;
+    for (const xuiRect& r : screen.dirtyRectsIn({974, 200, 50, 20}))
+        area += int64_t{r.w} * r.h;
+    EXPECT_EQ(area, 50 * 20);
+    EXPECT_EQ(placeOf(*copy, 0), (xuiPoint{974, 200})) << "paused: repainted, not moved";
 }
 
 TEST_F(kelFloatingPointsTest, ATemplateDrawsNothingAndNeverLaysOut)
