@@ -30,11 +30,26 @@ namespace {
 
 // The label of each counter, by counter index; null where a counter has none.
 constexpr const char* kCounterAttributes[kelPda::kCounterCount] = {
-    "levellabel",       "unlimitedlevellabel", "specialitem1pickedlabel", nullptr,
-    "specialitem2pickedlabel", nullptr,        "sceneitemslabel",         nullptr,
-    "totalitemslabel",  nullptr,               "itemsleftlabel",          "roundsleftlabel",
-    nullptr,            "matchesavaillabel",   "pickcluelabel",           "maplocationslabel",
-    "finalpuzzlelabel", "bonusgamelabel",      "timelabel",               "relaxedlabel",
+    "levellabel",              // 0
+    "unlimitedlevellabel",     // 1
+    "specialitem1pickedlabel", // 2
+    nullptr,                   // 3
+    "specialitem2pickedlabel", // 4
+    nullptr,                   // 5
+    "sceneitemslabel",         // 6
+    nullptr,                   // 7
+    "totalitemslabel",         // 8
+    nullptr,                   // 9
+    "itemsleftlabel",          // 10
+    "roundsleftlabel",         // 11
+    nullptr,                   // 12
+    "matchesavaillabel",       // 13
+    "pickcluelabel",           // 14
+    "maplocationslabel",       // 15
+    "finalpuzzlelabel",        // 16
+    "bonusgamelabel",          // 17
+    "timelabel",               // 18
+    "relaxedlabel",            // 19
 };
 
 constexpr const char* kButtonAttributes[kelPda::kButtonCount] = {
@@ -47,10 +62,18 @@ struct PanelAttribute {
 };
 
 constexpr PanelAttribute kPanelAttributes[] = {
-    {"maptext", 0},         {"mapsolvetext", 1},        {"mapunlimitedtext", 2},
-    {"mapunlimitedstdtext", 3}, {"mapunlimitedscenenametext", 4}, {"eyespytext", 9},
-    {"eyespyunlimitedtext", 10}, {"finalsimonsaystext", 11}, {"finalpuzzletext", 12},
-    {"mapfinaletext", 14},  {"mappuzzlefinaletext", 15}, {"jigsawgametext", 16},
+    {"maptext", 0},
+    {"mapsolvetext", 1},
+    {"mapunlimitedtext", 2},
+    {"mapunlimitedstdtext", 3},
+    {"mapunlimitedscenenametext", 4},
+    {"eyespytext", 9},
+    {"eyespyunlimitedtext", 10},
+    {"finalsimonsaystext", 11},
+    {"finalpuzzletext", 12},
+    {"mapfinaletext", 14},
+    {"mappuzzlefinaletext", 15},
+    {"jigsawgametext", 16},
 };
 
 constexpr const char* kSoundAttributes[kelPda::kSoundCount] = {
