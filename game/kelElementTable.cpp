@@ -1,7 +1,11 @@
 #include "kelElementTable.h"
 
+#include "kelClock.h"
+#include "kelCluesFoundContainer.h"
+#include "kelFloatingPoints.h"
 #include "kelHScoreRow.h"
 #include "kelHScoreTable.h"
+#include "kelHint.h"
 #include "kelLeaveDialog.h"
 #include "kelLevel.h"
 #include "kelMainMenu.h"
@@ -9,9 +13,11 @@
 #include "kelMissionDialog.h"
 #include "kelMissionLevels.h"
 #include "kelMissions.h"
+#include "kelPda.h"
 #include "kelPlayerOnList.h"
 #include "kelPlayerProfile.h"
 #include "kelSceneButton.h"
+#include "kelScore.h"
 #include "kelXMLExtension.h"
 #include "xui/game/kelAllButton.h"
 #include "xui/game/kelDialogImage.h"
@@ -79,7 +85,7 @@ using F = kelFamily;
 
 constexpr kelElement kElements[] = {
     {"allbutton", KEL_TYPE_ALLBUTTON, F::Button, make<kelAllButton>},
-    {"clock", KEL_TYPE_CLOCK, F::Control, nullptr},
+    {"clock", KEL_TYPE_CLOCK, F::Control, make<kelClock>},
     {"container", XUI_TYPE_CONTAINER, F::Container, make<xuiContainer>},
     {"dialogimg", KEL_TYPE_DIALOGIMAGE, F::Control, make<kelDialogImage>},
     {"editbox", KEL_TYPE_EDITBOX, F::Control, make<kelEditBox>},
@@ -128,7 +134,7 @@ constexpr kelElement kElements[] = {
     {"finalsilhouettepuzzle", KEL_TYPE_FINALSILHOUETTEPUZZLE, F::Container, nullptr},
     {"finalsilhouettepuzzleobject", KEL_TYPE_FINALSILHOUETTEPUZZLEOBJECT, F::Image, nullptr},
     {"finalpuzzlescrollitembox", KEL_TYPE_FINALPUZZLESCROLLITEMBOX, F::Container, nullptr},
-    {"floatingpoints", KEL_TYPE_FLOATINGPOINTS, F::Control, nullptr},
+    {"floatingpoints", KEL_TYPE_FLOATINGPOINTS, F::Control, make<kelFloatingPoints>},
     {"hscorerow", KEL_TYPE_HSCOREROW, F::Control, make<kelHScoreRow>},
     {"hscoretable", KEL_TYPE_HSCORETABLE, F::Container, make<kelHScoreTable>},
     {"imagefader", KEL_TYPE_IMAGEFADER, F::Control, make<kelImageFader>},
@@ -150,19 +156,19 @@ constexpr kelElement kElements[] = {
     {"map", KEL_TYPE_MAP, F::Container, make<kelMap>},
     {"missiondialog", KEL_TYPE_MISSIONDIALOG, F::Control, make<kelMissionDialog>},
     {"pausebutton", KEL_TYPE_PAUSEBUTTON, F::Button, make<kelPauseButton>},
-    {"pda", KEL_TYPE_PDA, F::Container, nullptr},
+    {"pda", KEL_TYPE_PDA, F::Container, make<kelPda>},
     {"playeronlist", KEL_TYPE_PLAYERONLIST, F::Control, make<kelPlayerOnList>},
     {"playerprofile", KEL_TYPE_PLAYERPROFILE, F::Control, make<kelVNR4PlayerProfile>},
     {"quitbutton", KEL_TYPE_QUITBUTTON, F::Button, make<kelQuitButton>},
     {"radiobutton", KEL_TYPE_RADIOBUTTON, F::Container, make<kelRadioButton>},
-    {"score", KEL_TYPE_SCORE, F::Control, nullptr},
+    {"score", KEL_TYPE_SCORE, F::Control, make<kelScore>},
     {"slider", KEL_TYPE_SLIDER, F::Slider, make<kelSlider>},
     {"scenebutton", KEL_TYPE_SCENEBUTTON, F::Button, make<kelVantorSceneButton>},
     {"unpausehotspot", KEL_TYPE_UNPAUSEHOTSPOT, F::Control, make<kelUnpauseHotSpot>},
     {"wincontainer", KEL_TYPE_WINCONTAINER, F::Container, make<kelWinContainer>},
-    {"cluesfoundcontainer", KEL_TYPE_CLUESFOUNDCONTAINER, F::Container, nullptr},
+    {"cluesfoundcontainer", KEL_TYPE_CLUESFOUNDCONTAINER, F::Container, make<kelCluesFoundContainer>},
     {"haimage", KEL_TYPE_IMAGE, F::Image, make<kelImage>},
-    {"hahint", KEL_TYPE_HINT, F::Button, nullptr},
+    {"hahint", KEL_TYPE_HINT, F::Button, make<kelHint>},
     {"minigamedoors", KEL_TYPE_MINIGAMEDOORS, F::Container, nullptr},
 };
 
@@ -172,7 +178,7 @@ constexpr kelElement kElements[] = {
 // without a reader of its own falls through to the container reader.
 constexpr kelKindReader kReaders[] = {
     {KEL_TYPE_ALLBUTTON, 1, readAllButton},
-    {KEL_TYPE_CLOCK, 1, nullptr},
+    {KEL_TYPE_CLOCK, 1, readAs<kelClock>},
     {KEL_TYPE_DIALOGIMAGE, 1, readAs<kelDialogImage>},
     {KEL_TYPE_EDITBOX, 1, readAs<kelEditBox>},
     {KEL_TYPE_EYESPYANIMATION, 1, nullptr},
@@ -220,7 +226,7 @@ constexpr kelKindReader kReaders[] = {
     {KEL_TYPE_FINALPUZZLE, 1, nullptr},
     {KEL_TYPE_FINALPUZZLEOBJECT, 1, nullptr},
     {KEL_TYPE_FINALPUZZLESCROLLITEMBOX, 1, nullptr},
-    {KEL_TYPE_FLOATINGPOINTS, 1, nullptr},
+    {KEL_TYPE_FLOATINGPOINTS, 1, readAs<kelFloatingPoints>},
     {KEL_TYPE_HSCOREROW, 1, readAs<kelHScoreRow>},
     {KEL_TYPE_HSCORETABLE, 1, readAs<kelHScoreTable>},
     {KEL_TYPE_IMAGEFADER, 1, readAs<kelImageFader>},
@@ -242,19 +248,19 @@ constexpr kelKindReader kReaders[] = {
     {KEL_TYPE_MAP, 1, readAs<kelMap>},
     {KEL_TYPE_MISSIONDIALOG, 1, readAs<kelMissionDialog>},
     {KEL_TYPE_PAUSEBUTTON, 1, readPauseButton},
-    {KEL_TYPE_PDA, 1, nullptr},
+    {KEL_TYPE_PDA, 1, readAs<kelPda>},
     {KEL_TYPE_PLAYERONLIST, 1, readAs<kelPlayerOnList>},
     {KEL_TYPE_PLAYERPROFILE, 1, readAs<kelPlayerProfile>},
     {KEL_TYPE_QUITBUTTON, 1, nullptr},
     {KEL_TYPE_RADIOBUTTON, 1, readAs<kelRadioButton>},
-    {KEL_TYPE_SCORE, 1, nullptr},
+    {KEL_TYPE_SCORE, 1, readAs<kelScore>},
     {KEL_TYPE_SLIDER, 1, readAs<kelSlider>},
     {KEL_TYPE_SCENEBUTTON, 1, readAs<kelSceneButton>},
     {KEL_TYPE_UNPAUSEHOTSPOT, 1, readAs<kelUnpauseHotSpot>},
     {KEL_TYPE_WINCONTAINER, 1, readAs<kelWinContainer>},
-    {KEL_TYPE_CLUESFOUNDCONTAINER, 1, nullptr},
+    {KEL_TYPE_CLUESFOUNDCONTAINER, 1, readAs<kelCluesFoundContainer>},
     {KEL_TYPE_IMAGE, 1, readAs<kelImage>},
-    {KEL_TYPE_HINT, 1, nullptr},
+    {KEL_TYPE_HINT, 1, readAs<kelHint>},
     {KEL_TYPE_MINIGAMEDOORS, 1, nullptr},
     {XUI_TYPE_CONTAINER, 1, linkPauseOverlay},
 };

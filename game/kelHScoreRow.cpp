@@ -1,5 +1,6 @@
 #include "kelHScoreRow.h"
 
+#include "kelClockText.h"
 #include "kelHScoreTable.h"
 #include "kelPlayerProfile.h"
 
@@ -16,19 +17,6 @@
 #include <cmath>
 
 namespace kel {
-
-namespace {
-
-// Whole seconds as hours, minutes and seconds of two digits at least; a time that is negative or
-// no number shows as zero.
-std::string clockText(float seconds)
-{
-    const double whole = std::isfinite(seconds) ? std::clamp(std::trunc(double{seconds}), 0.0, 1.0e15) : 0.0;
-    const int64_t s = static_cast<int64_t>(whole);
-    return safeFormat("%02d:%02d:%02d", {s / 3600, s / 60 % 60, s % 60});
-}
-
-} // namespace
 
 kelHScoreRow::kelHScoreRow() : xuiControl(KEL_TYPE_HSCOREROW), label_(std::make_unique<xuiLabel>())
 {

@@ -2,6 +2,12 @@
 // no other name makes anything, and kinds are tested derived classes first, containers last.
 #include "game/kelElementTable.h"
 
+#include "game/kelClock.h"
+#include "game/kelCluesFoundContainer.h"
+#include "game/kelFloatingPoints.h"
+#include "game/kelHint.h"
+#include "game/kelPda.h"
+#include "game/kelScore.h"
 #include "game/kelXMLExtension.h"
 #include "xui/xuiNode.h"
 
@@ -10,6 +16,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 namespace kel {
@@ -225,13 +232,37 @@ TEST(kelElementTableTest, GameContainersWithoutAReaderReachTheContainerReader)
         {"leavedialog", KEL_TYPE_LEAVEDIALOG}, {"mission", XUI_TYPE_CONTAINER},
         {"missions", KEL_TYPE_MISSIONS},     {"map", KEL_TYPE_MAP},
         {"pausebutton", KEL_TYPE_PAUSEBUTTON}, {"eyespyimage", 0},
-        {"score", 0},                        {"jswimageinfo", 0},
+        {"score", KEL_TYPE_SCORE},           {"jswimageinfo", 0},
     };
     kelXMLExtension factory;
     for (const Case& c : cases) {
         const auto node = factory.createElement(c.name);
         const kelKindReader* reader = findKindReader(*node);
         EXPECT_EQ(reader != nullptr ? reader->kind : 0, c.decidingKind) << c.name;
+    }
+}
+
+TEST(kelElementTableTest, TheHudElementsMakeTheirClassesAndTheirClassesReadThem)
+{
+    struct Case {
+        const char* name;
+        std::type_index made;
+    };
+    const Case cases[] = {
+        {"score", typeid(kelScore)},   {"floatingpoints", typeid(kelFloatingPoints)},
+        {"pda", typeid(kelPda)},       {"hahint", typeid(kelHint)},
+        {"clock", typeid(kelClock)},   {"cluesfoundcontainer", typeid(kelCluesFoundContainer)},
+    };
+    kelXMLExtension factory;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto node = factory.createElement(c.name);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(std::type_index(typeid(*node)), c.made);
+        const kelKindReader* reader = findKindReader(*node);
+        ASSERT_NE(reader, nullptr);
+        EXPECT_EQ(reader->kind, node->typeId());
+        EXPECT_EQ(reader->pass, 1);
     }
 }
 
