@@ -2,8 +2,13 @@
 
 #include "app/formatNumber.h"
 #include "app/kelMenuButtons.h"
+#include "app/kelPlayButtons.h"
 #include "app/kelPlayers.h"
+#include "game/kelClock.h"
+#include "game/kelFloatingPoints.h"
+#include "game/kelPda.h"
 #include "game/kelPlayerProfile.h"
+#include "game/kelScore.h"
 #include "app/kelTrace.h"
 #include "platform/Exception.h"
 #include "platform/audio/AudioDevice.h"
@@ -19,6 +24,8 @@
 #include "xui/xuiEventTraversal.h"
 #include "xui/xuiFont.h"
 #include "xui/xuiInvalidateTraversal.h"
+#include "xui/xuiMusicPlayer.h"
+#include "xui/xuiNodeSearch.h"
 #include "xui/xuiRenderContext.h"
 #include "xui/xuiRenderingTraversal.h"
 #include "xui/xuiUpdateTraversal.h"
@@ -72,7 +79,8 @@ void copyScreen(GfTexture* from, GfTexture* to)
 
 } // namespace
 
-kelApplication::kelApplication() : menuButtons_(std::make_unique<kelMenuButtons>(*this))
+kelApplication::kelApplication()
+    : menuButtons_(std::make_unique<kelMenuButtons>(*this)), playButtons_(std::make_unique<kelPlayButtons>(*this))
 {
     instance = this;
 }
@@ -147,6 +155,21 @@ void kelApplication::loadPlayersAndScores()
         if (highScores.removePlayer(name) > 0)
             highScores.save(folder, versionText);
     };
+    players->liveValues = [this](kelLiveValues& live) { return takeLiveValues(live); };
+}
+
+// The score and the clock of the level being played, which a save takes into the profile: on the
+// map between scenes they still hold the level's.
+bool kelApplication::takeLiveValues(kelLiveValues& live) const
+{
+    const kelScore* score = scoreKeeper();
+    const kelClock* clock = environment.pda ? environment.pda->clock() : nullptr;
+    if (!score || !clock || mode < kModeMap || mode == kModeMissionSummary)
+        return false;
+    live.inPuzzleGame = mode > kModeScene;
+    live.score = score->score();
+    live.clock = clock->elapsed();
+    return true;
 }
 
 std::string kelApplication::currentPlayerName() const
@@ -230,7 +253,8 @@ void kelApplication::requestQuit()
 void kelApplication::onButton(std::string_view value)
 {
     trace("button " + std::string(value));
-    menuButtons_->press(value);
+    if (!menuButtons_->press(value))
+        playButtons_->press(value);
 }
 
 void kelApplication::onNewPlayer()
@@ -342,6 +366,8 @@ void kelApplication::dispatchEvent(const xuiEvent& event)
 void kelApplication::pause()
 {
     inactive = true;
+    if (xuiMusicPlayer* music = environment.musicPlayer; music && music->currentTrack())
+        music->pauseCurrent();
     if (fadeInProgress || deactivatePending) {
         // The pause happens at the end of the frame in which the fade finishes.
         deactivatePending = true;
@@ -360,13 +386,18 @@ void kelApplication::pause()
         return;
     }
     xuiControl* screen = pausableScreen();
-    if (!screen)
+    if (!screen || paused)
         return;
+    pauseFloatingPoints(true);
+    setHudLive(false);
     if (environment.pauseOverlay)
         environment.pauseOverlay->show();
     paused = true;
     // The game stands still: its screen no longer updates or takes input.
     screen->setFlags(screen->flags() & ~XUI_FLAGS_LIVE);
+    freezeGame(true);
+    if (mode == kModeScene)
+        stopSoundEffects();
 }
 
 // The current screen's container in the modes whose screen stands still while paused; the title,
@@ -383,17 +414,36 @@ xuiControl* kelApplication::pausableScreen() const
 
 void kelApplication::resume()
 {
-    // Coming back always ends the inactive state, even when the game itself was never paused,
-    // so nothing stays silent after the window regains activation.
+    // Coming back always ends the inactive state and brings the music back, even when the game
+    // itself was never paused, so nothing stays silent after the window regains activation.
+    if (inactive || pauseAtTitle || paused) {
+        if (xuiMusicPlayer* music = environment.musicPlayer; music && music->currentTrack())
+            music->resumeCurrent();
+    }
     inactive = false;
     pauseAtTitle = false;
     if (!paused)
         return;
     paused = false;
+    pauseFloatingPoints(false);
     if (environment.pauseOverlay)
         environment.pauseOverlay->hide();
     if (xuiControl* screen = pausableScreen())
         screen->setFlags(screen->flags() | XUI_FLAGS_LIVE);
+    freezeGame(false);
+    setHudLive(true);
+    refreshHud();
+}
+
+// The score's pop-ups stand still with the game: they are the copies beside their template.
+void kelApplication::pauseFloatingPoints(bool paused)
+{
+    if (!environment.document)
+        return;
+    for (xuiNode* node : findAllNodes(environment.document, KEL_TYPE_FLOATINGPOINTS)) {
+        if (auto* points = kelFloatingPoints::cast(node))
+            points->setPaused(paused);
+    }
 }
 
 void kelApplication::setFullScreen(bool full)

@@ -8,6 +8,7 @@
 #include "app/kelFadeEvents.h"
 #include "app/kelFrameClock.h"
 #include "app/kelHighScores.h"
+#include "app/kelLevelSets.h"
 #include "app/kelOptions.h"
 #include "app/kelScreenTable.h"
 #include "app/kelSplashScreens.h"
@@ -16,7 +17,8 @@
 #include "xui/xmlStringTable.h"
 #include "xui/xuiDocument.h"
 #include "xui/xuiEvent.h"
-#include "xui/game/kelOwner.h"
+#include "game/hiddenobject/kelSceneLoader.h"
+#include "game/kelGameHost.h"
 #include "xui/xuiTexture.h"
 
 #include <cstdint>
@@ -32,6 +34,9 @@ namespace kel {
 
 class AudioDevice;
 class kelMenuButtons;
+class kelPlayButtons;
+struct kelHudLayout;
+struct kelLiveValues;
 class kelPlayerProfile;
 class kelPlayers;
 class xuiControl;
@@ -59,7 +64,7 @@ enum kelDialogState : int32_t {
     kDialogFadingOut = 3,
 };
 
-class kelApplication : public kelOwner {
+class kelApplication : public kelGameHost {
 public:
     using UpdateHook = void (*)(void* context, void* argument, float seconds);
     // Returns true when the normal drawing of the frame should happen too.
@@ -136,7 +141,7 @@ public:
     // Row 0 of the player list: a new player instead of one of the list.
     void onNewPlayer() override;
     void setFullScreen(bool full);
-    std::string formatNumber(int32_t value) const;
+    std::string formatNumber(int32_t value) const override;
     // Chooses the pointer's shape from what lies under it.
     void updateCursor();
 
@@ -165,6 +170,61 @@ public:
     void freezeGame(bool frozen);
     // Whether the dialog is shown, or fading in, or under one shown above it.
     bool dialogOpen(std::string_view id) const;
+
+    // Hides the two self-timed announcements (a perfect search, a new rank) at once.
+    void hideBonusDialogs();
+
+    // ---- What the game's screens ask (kelGameHost) ----
+    kelPlayerProfile* profile() const override { return currentProfile(); }
+    int32_t currentMode() const override { return mode; }
+    bool unlimitedRunning() const override;
+    bool unlimitedHints() const override { return options.unlimitedHints; }
+    bool relaxedMode() const override { return options.relaxedMode; }
+    uint32_t ticks() const override;
+    kelScore* scoreKeeper() const override;
+
+    // ---- The map (kelMapFlow.cpp) ----
+    // The map has faded in: the case's letter, the next level's or mission's dialog, or the
+    // map comes up to the current level.
+    void onMapFadedIn();
+    void prepareMap();
+    void onMapShown();
+    void showMapHowToPlay();
+    void refreshMap();
+    // Brings the map to the current level: background, locations, player card, icons after delay.
+    void animateMap(float delay);
+    void showBeginLevelDialog();
+    void showContinueMissionDialog();
+    void goToScene(const std::string& sceneName) override;
+    void onUnlimitedFinishedShown() override;
+    void onMissionDialogContinue() override;
+
+    // ---- Levels (kelLevelStart.cpp) ----
+    // The adventure's missions of the profile's set, positioned at its level; throws Exception
+    // naming the file when the set cannot be played.
+    void prepareMissionLevels();
+    void prepareUnlimitedLevels();
+    // Sets up the level's score, clock and counters: a saved level resumes with its time.
+    void onLevelStart(bool resume);
+    void startLevelGame();
+    void onLevelDone();
+
+    // ---- The HUD, its clock and its score keeper (kelPlayClock.cpp) ----
+    // The HUD of the current mode: null where none shows.
+    const kelHudLayout* hudLayout() const;
+    bool hudButtonBelongs(int button) const;
+    void applyHudLayout();
+    void revealHud();
+    void refreshHud();
+    // The level counter's text: "Level 7".
+    std::string hudLevelTitle() const;
+    // The HUD's buttons and clock stop while a dialog is up or the game is paused.
+    void setHudLive(bool live);
+    void onTimeUp() override;
+    void onTimeWarning(int32_t kind) override;
+    // The time-up dialog was answered: the level's clock starts again.
+    void restartAfterTimeUp();
+    bool onRandomClicking() override;
 
     // ---- Options dialogs (kelOptionsDialog.cpp) ----
     // The options into the dialog's controls; its volume sliders are live while it is open.
@@ -225,6 +285,14 @@ public:
     float fadeDelay = 0.0f;
     float frameElapsed = 0.0f;
 
+    // The levels being played, and the scene loaded into the game screen.
+    kelLevelSets levelSets;
+    kelSceneLoader sceneLoader;
+    // Nothing of the level is left to find: the HUD's solve button shows.
+    bool solveReady = false;
+    // Every set of the level was found without any left over.
+    bool perfectLevel = false;
+
     // How the scenes of the missions are played: 0 finding objects, 1 placing them, 2 spotting
     // differences; chosen in the in-game menu.
     int32_t missionPlayVariant = 0;
@@ -278,12 +346,14 @@ private:
     void drawRootInto(xuiTexture& target);
 
     void loadPlayersAndScores();
+    bool takeLiveValues(kelLiveValues& live) const;
     void storeOptions();
 
     // Environment (kelEnvironment.cpp).
     void loadStringsAndScoring();
     void takeEnvironment(xuiDocument& document);
     void hideModeScreens();
+    void linkGameScreens();
 
     // Screens (kelScreenFlow.cpp).
     void setCurrentScreen(int32_t screen);
@@ -305,6 +375,7 @@ private:
     void onTitleFadeDone(bool fadedIn);
     void finishTitle();
     void onMainMenuFadeDone(bool fadedIn);
+    void onMapFadeDone(bool fadedIn);
     void releaseSplashScreens();
     void showArrivalDialog(int32_t screen);
 
@@ -314,7 +385,11 @@ private:
     xuiControl* modeScreen(int32_t someMode) const;
     void saveProfile(bool withLiveValues);
 
+    void runHudClock(bool runs);
+    void pauseFloatingPoints(bool paused);
+
     std::unique_ptr<kelMenuButtons> menuButtons_;
+    std::unique_ptr<kelPlayButtons> playButtons_;
     std::vector<std::string> openDialogIds_; // in the order opened
     std::unique_ptr<kelPlayers> ownedPlayers_;
     std::unique_ptr<xuiCursor> ownedCursor_;

@@ -5,6 +5,9 @@
 #include "app/kelPlayers.h"
 #include "game/kelHScoreTable.h"
 #include "game/kelMainMenu.h"
+#include "game/kelMap.h"
+#include "game/kelPda.h"
+#include "game/kelScore.h"
 #include "game/kelXMLExtension.h"
 #include "platform/Exception.h"
 #include "xui/game/kelEditBox.h"
@@ -58,6 +61,11 @@ kelEnvironment takeEnvironmentNodes(xuiDocument& document)
     found.nameBox = findOfKind<kelEditBox>(&document, KEL_TYPE_EDITBOX);
     found.quitButton = kelQuitButton::cast(findNode(&document, KEL_TYPE_QUITBUTTON));
     found.highScoreTable = kelHScoreTable::cast(findNode(&document, KEL_TYPE_HSCORETABLE));
+    found.map = kelMap::cast(findNode(&document, KEL_TYPE_MAP));
+    found.eyeSpyArea = xuiContainer::cast(findNode(&document, KEL_TYPE_EYESPYAREA));
+    found.sceneObjectsSlot = found.eyeSpyArea ? findNode(found.eyeSpyArea, KEL_TYPE_EYESPYOBJECTS) : nullptr;
+    found.scenePlayListSlot = findNode(&document, KEL_TYPE_EYESPYPLAYLIST);
+    found.pda = kelPda::cast(findNode(&document, KEL_TYPE_PDA));
     found.missionSummary = xuiContainer::cast(findNodeById(&document, "missionsummary", XUI_TYPE_CONTAINER));
     found.debugFont = xuiFont::cast(findNodeById(&document, "fnt_debug", XUI_TYPE_FONT));
     return found;
@@ -113,8 +121,30 @@ void kelApplication::takeEnvironment(xuiDocument& document)
         screens[kScreenMainMenu] = environment.mainMenu;
     if (environment.missionSummary)
         screens[kScreenMissionSummary] = environment.missionSummary;
+    linkGameScreens();
     hideModeScreens();
     showMinimizeForDisplayMode();
+}
+
+// The map, the scene and the HUD report to the application; the high-score table shows ranks once
+// it has the map's titles.
+void kelApplication::linkGameScreens()
+{
+    if (kelMap* map = environment.map) {
+        screens[kScreenMap] = map;
+        map->setHost(this);
+        if (environment.highScoreTable)
+            environment.highScoreTable->setMap(map);
+    }
+    if (environment.eyeSpyArea)
+        screens[kScreenScene] = environment.eyeSpyArea;
+    sceneLoader.setPlaceholders(environment.sceneObjectsSlot, environment.scenePlayListSlot);
+    if (kelPda* pda = environment.pda) {
+        pda->setHost(this);
+        if (kelScore* score = pda->score())
+            score->loadValues(scoring);
+        pda->hide();
+    }
 }
 
 // No mode is active yet: a screen shows only once its mode is entered or it is faded in, so none

@@ -10,6 +10,8 @@ class kelEditBox;
 class kelHScoreTable;
 class kelListBox;
 class kelMainMenu;
+class kelMap;
+class kelPda;
 class kelPauseButton;
 class kelQuitButton;
 class kelUnpauseHotSpot;
@@ -36,6 +38,11 @@ struct kelEnvironment {
     kelEditBox* nameBox = nullptr;
     kelQuitButton* quitButton = nullptr;
     kelHScoreTable* highScoreTable = nullptr;
+    kelMap* map = nullptr;
+    xuiContainer* eyeSpyArea = nullptr;     // the hidden-object scene's screen
+    xuiNode* sceneObjectsSlot = nullptr;    // where a scene's objects stand in
+    xuiNode* scenePlayListSlot = nullptr;   // where a scene's list of objects stands in
+    kelPda* pda = nullptr;                  // the HUD, with its score keeper and clock
     xuiContainer* missionSummary = nullptr; // "missionsummary"
     xuiFont* debugFont = nullptr;           // "fnt_debug": the version text
 };

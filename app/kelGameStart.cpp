@@ -50,6 +50,8 @@ void kelGameStart::startAdventure()
     if (profile->flagValue("isgamerestarted"))
         beginAgain(*profile);
     profile->unlimitedRunning = false;
+    app_.prepareMissionLevels();
+    app_.onLevelStart(true);
     app_.gotoScreen(screen);
 }
 
@@ -104,6 +106,8 @@ void kelGameStart::beginSeekAndFind(kelPlayerProfile& profile)
         return;
     profile.unlimitedRunning = true;
     profile.unlimitedMode = kUnlimitedSeekAndFind;
+    app_.prepareUnlimitedLevels();
+    app_.onLevelStart(true);
     app_.gotoScreen(kScreenMap);
 }
 

@@ -1,6 +1,7 @@
 #include "kelHeadlessSession.h"
 
 #include "app/kelApplication.h"
+#include "app/kelProbe.h"
 #include "app/kelTrace.h"
 #include "platform/Exception.h"
 #include "platform/gfLibrary.h"
@@ -45,6 +46,23 @@ const xuiNode* findNamed(xuiNode& root, const std::string& name)
     return hidden;
 }
 
+// A text in double quotes: a quote or backslash inside is escaped with a backslash, and a line
+// break is written as \n so the answer stays on one line.
+std::string escapedText(const std::string& text)
+{
+    std::string escaped;
+    for (char c : text) {
+        if (c == '"' || c == '\\')
+            escaped += '\\';
+        if (c == '\n') {
+            escaped += "\\n";
+            continue;
+        }
+        escaped += c;
+    }
+    return escaped;
+}
+
 } // namespace
 
 kelHeadlessSession::kelHeadlessSession(kelApplication& application, const kelLaunchOptions& launch,
@@ -75,6 +93,20 @@ kelHeadlessSession::kelHeadlessSession(kelApplication& application, const kelLau
         if (line.arguments.empty())
             throw AutomationError("play needs a sound id or a music track name");
         playSound(line.arguments[0]);
+    });
+    console_->addCommand("text", [this](const AutomationCommandLine& line, std::ostream& out) {
+        if (line.arguments.empty())
+            throw AutomationError("text needs an id");
+        std::string text;
+        if (!shownText(application_, line.arguments[0], text)) {
+            out << "none\n";
+            return;
+        }
+        out << "text id=" << line.arguments[0] << " \"" << escapedText(text) << "\"\n";
+    });
+    console_->addCommand("probe", [this](const AutomationCommandLine&, std::ostream& out) {
+        for (const std::string& probeLine : probeLines(application_))
+            out << probeLine << '\n';
     });
     console_->addCommand("nodes", [this](const AutomationCommandLine& line, std::ostream& out) {
         for (const xuiNode* node : findAllNodes(&application_.rootDocument, kindArgument(line)))

@@ -42,6 +42,9 @@ const char* themeTrack(int32_t theme)
     }
 }
 
+// The map's fade waits a moment after the screen before it went dark.
+constexpr float kMapArrivalDelay = 0.9f;
+
 bool isPuzzleMode(int32_t mode)
 {
     return mode >= kModeSpotDifference && mode <= kModeFinalPuzzle;
@@ -61,6 +64,7 @@ void kelApplication::setMode(int32_t newMode)
         screen->show();
     rootDocument.invalidateAll();
     mode = newMode;
+    applyHudLayout();
     trace("mode " + std::to_string(newMode));
 }
 
@@ -93,6 +97,10 @@ void kelApplication::enterMode(int32_t oldMode, int32_t newMode)
             holdMusic();
             playTheme(kThemeMainMenu);
         }
+        // The map's own card shows who plays; the version text would sit on the HUD.
+        showVersion = false;
+        fadeDelay = kMapArrivalDelay;
+        prepareMap();
         onEnterMap();
     } else if (newMode == kModeScene) {
         saveProfile(unlimitedRunning);

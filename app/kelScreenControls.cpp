@@ -2,17 +2,18 @@
 // nor takes input, and comes back when the dialog goes.
 #include "kelApplication.h"
 
+#include "app/kelDialogIds.h"
 #include "xui/xuiDialog.h"
 
 namespace kel {
 
 void kelApplication::setScreenControls(int32_t mask, bool enabled)
 {
-    xuiControl* screen = modeScreen(mode);
-    if (!screen)
-        return;
-    const int32_t flags = screen->flags();
-    screen->setFlags(enabled ? (flags | mask) : (flags & ~mask));
+    if (xuiControl* screen = modeScreen(mode)) {
+        const int32_t flags = screen->flags();
+        screen->setFlags(enabled ? (flags | mask) : (flags & ~mask));
+    }
+    setHudLive(enabled);
 }
 
 void kelApplication::openDialog(std::string_view id, int32_t dimKind, float seconds)
@@ -38,6 +39,14 @@ void kelApplication::freezeGame(bool frozen)
     // No game screen runs an animation of its own yet: the map, the scene, word search and match
     // three will stop theirs here.
     (void)frozen;
+}
+
+void kelApplication::hideBonusDialogs()
+{
+    for (std::string_view id : {kPerfectSearchBonusDlg, kRankUpDlg}) {
+        if (dialogOpen(id))
+            hideDialog(dialog(id), 0.0f);
+    }
 }
 
 } // namespace kel

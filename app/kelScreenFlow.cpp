@@ -34,6 +34,7 @@ constexpr float kMainMenuArriving = 1.25f;
 constexpr float kMenuFromScene = 1.0f;
 constexpr float kMusicFadesAfterTitle = 0.25f;
 constexpr float kSceneLeaving = 0.5f;
+constexpr float kSceneArriving = 0.5f;
 
 // The dialogs some screens open on arrival; with a flag, only while the profile has it set.
 struct kelArrivalDialog {
@@ -160,6 +161,8 @@ void kelApplication::gotoModeScreen(const kelScreenEntry& entry, bool crossfade)
 
 void kelApplication::onScreenFadeDone(bool fadedIn)
 {
+    if (fadedIn)
+        revealHud();
     switch (currentScreen) {
     case kScreenPublisher:
     case kScreenDistributor:
@@ -177,11 +180,30 @@ void kelApplication::onScreenFadeDone(bool fadedIn)
     case kScreenMainMenu:
         onMainMenuFadeDone(fadedIn);
         break;
+    case kScreenMap:
+        onMapFadeDone(fadedIn);
+        break;
     default:
         if (fadedIn)
             showArrivalDialog(currentScreen);
         break;
     }
+}
+
+// Faded in, the map shows what comes next; faded out on the way to a location, the location's
+// scene is loaded while the screen is black.
+void kelApplication::onMapFadeDone(bool fadedIn)
+{
+    if (fadedIn) {
+        onMapFadedIn();
+        return;
+    }
+    if (requestedScreen != kScreenScene || nextSceneName.empty())
+        return;
+    sceneLoader.load(nextSceneName);
+    setMode(kModeScene);
+    revealScreen(kScreenScene);
+    showScreen(kScreenScene, kSceneArriving, false);
 }
 
 void kelApplication::showArrivalDialog(int32_t screen)

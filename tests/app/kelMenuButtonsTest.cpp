@@ -82,6 +82,10 @@ protected:
         std::ofstream(folder_ / "envs.mse") << kEnvironment;
         std::ofstream(folder_ / "strings.xml") << "<strings><section name=\"main\"/></strings>";
         std::ofstream(folder_ / "scoring.xml") << "<xui/>";
+        std::ofstream(folder_ / "levels1.xui")
+            << R"(<xui xmlns:vnr="urn:quillmoor"><vnr:missions><vnr:mission><vnr:level scenes="attic"/></vnr:mission></vnr:missions></xui>)";
+        std::ofstream(folder_ / "unlimited.xui")
+            << R"(<xui xmlns:vnr="urn:quillmoor"><vnr:levels mode="unlimited"><vnr:level location="attic"/></vnr:levels></xui>)";
         previousFolder_ = std::filesystem::current_path();
         std::filesystem::current_path(folder_);
         vfsMountFolder("menu-buttons-test");

@@ -327,8 +327,15 @@ TEST_F(MenuDialogsTest, APlayerWithMarkupInTheNameIsMadeRefusedTwiceAndCurrentAf
 
         game->click("malecheck");
         game->typeName(name);
-        EXPECT_EQ(game->dialog(), "");
         EXPECT_EQ(game->player(), name);
+        game->send("wait 3000");
+        EXPECT_TRUE(game->state().starts_with("mode=2 screen=7 dialog=startMissionDlg"))
+            << "a new player goes straight to the case";
+        EXPECT_EQ(game->quit(), 0) << errors();
+    }
+    {
+        auto game = start();
+        EXPECT_EQ(game->player(), name) << "current after a restart";
         EXPECT_TRUE(game->find("avatar_male").drawn()) << "the portrait chosen";
         EXPECT_FALSE(game->find("avatar_generic").drawn());
         EXPECT_TRUE(game->find("selectPlayerBtn").drawn()) << "the menu offers the choice of players now";
@@ -506,24 +513,24 @@ TEST_F(MenuDialogsTest, EveryDialogOfTheMenuOpensAndCloses)
         {"restartGameNoBtn", ""},
         {"unlimitedBtn", "restartUnlimitedDlg"},
         {"restartUnlimitedNoBtn", ""},
-        {"unlimitedBtn", "restartUnlimitedDlg"},
-        {"restartUnlimitedYesBtn", ""},
         {"unlimitedBonusBtn", "restartUnlimitedBonusGameDlg"},
         {"restartBonusGameNoBtn", ""},
         {"unlimitedBonusBtn", "restartUnlimitedBonusGameDlg"},
         {"restartBonusGameYesBtn", ""},
-        // Asked once: the adventure now goes on as far as its screens go, and the menu stays.
-        {"adventureBtn", ""},
+        // Yes to the endless search leaves the menu for its map.
+        {"unlimitedBtn", "restartUnlimitedDlg"},
+        {"restartUnlimitedYesBtn", ""},
     };
     for (const Step& step : steps) {
         game->click(step.button);
         EXPECT_EQ(game->dialog(), step.dialog) << "after " << step.button;
     }
-    EXPECT_TRUE(game->state().starts_with("mode=1 screen=6 dialog= paused=0 fading=0 player=Bo"))
+    game->send("wait 3000");
+    EXPECT_TRUE(game->state().starts_with("mode=2 screen=7 dialog= paused=0 fading=0 player=Bo"))
         << game->transcript();
-    EXPECT_EQ(game->clickToQuit("quitBtn"), 0) << errors();
+    EXPECT_EQ(game->quit(), 0) << errors();
     EXPECT_NE(readText(user_ / "save1.mse").find("isfirsttimerestartgame=\"false\""), std::string::npos)
-        << "the quit button saves the player's game";
+        << "quitting saves the player's game";
 }
 
 TEST_F(MenuDialogsTest, AFinishedCaseIsAnnouncedOnArrivalAndAcknowledged)

@@ -1,0 +1,135 @@
+#include "kelPlayButtons.h"
+
+#include "app/kelApplication.h"
+#include "app/kelDialogIds.h"
+#include "game/kelMap.h"
+#include "xui/game/kelButtonNames.h"
+
+namespace kel {
+
+namespace {
+
+constexpr float kMapAnimation = 0.5f;
+
+} // namespace
+
+const kelPlayButtons::Entry* kelPlayButtons::find(std::string_view name)
+{
+    using B = kelPlayButtons;
+    static constexpr Entry kTable[] = {
+        {kPdaMenuBtn, &B::menu},
+        {kPdaMapBtn, &B::map},
+        {kPdaSolveBtn, &B::solve},
+        {kUnlimitedMapArrowLeft, &B::pageLeft},
+        {kUnlimitedMapArrowRight, &B::pageRight},
+        {kEndMissionMainMenuBtn, &B::beginCase},
+        {kHowToPlayMapOkBtn, &B::mapHowToPlayOk},
+        {kBeginLevelOkBtn, &B::beginLevelOk},
+        {kBeginMissionOkBtn, &B::beginMissionOk},
+        {kTimeWarningOkBtn, &B::timeWarningOk},
+        {kGameLostOkBtn, &B::gameLostOk},
+        {kRandomClickingOkBtn, &B::randomClickingOk},
+    };
+    for (const Entry& entry : kTable) {
+        if (entry.name == name)
+            return &entry;
+    }
+    return nullptr;
+}
+
+bool kelPlayButtons::press(std::string_view name)
+{
+    const Entry* entry = find(name);
+    if (!entry)
+        return false;
+    (this->*entry->handler)();
+    return true;
+}
+
+// ---- The HUD ----
+
+void kelPlayButtons::menu()
+{
+    app_.freezeGame(true);
+    app_.hideBonusDialogs();
+    app_.openDialog(kMenuDialog, kDimHalfFading);
+}
+
+void kelPlayButtons::map()
+{
+    if (app_.mode == kModeScene)
+        app_.gotoScreen(kScreenMap, true);
+}
+
+void kelPlayButtons::solve()
+{
+    app_.onLevelDone();
+}
+
+// ---- The map ----
+
+void kelPlayButtons::pageLeft()
+{
+    if (app_.environment.map)
+        app_.environment.map->previousPage();
+}
+
+void kelPlayButtons::pageRight()
+{
+    if (app_.environment.map)
+        app_.environment.map->nextPage();
+}
+
+// The button of the case's opening letter; in the finale the same name leads back to the menu.
+void kelPlayButtons::beginCase()
+{
+    if (app_.mode == kModeMap)
+        app_.onMissionDialogContinue();
+}
+
+void kelPlayButtons::mapHowToPlayOk()
+{
+    if (!app_.dialogOpen(kHowToPlayGameDlg))
+        return;
+    app_.setScreenControls(XUI_FLAGS_LIVE, true);
+    app_.hideDialog(app_.dialog(kHowToPlayGameDlg), 0.15f, [this] { app_.refreshMap(); });
+}
+
+void kelPlayButtons::beginLevelOk()
+{
+    closeThenAnimateMap(kBeginLevelDlg);
+}
+
+void kelPlayButtons::beginMissionOk()
+{
+    closeThenAnimateMap(kContinueMissionDlg);
+}
+
+void kelPlayButtons::closeThenAnimateMap(std::string_view dialog)
+{
+    if (!app_.dialogOpen(dialog))
+        return;
+    app_.closeDialog(dialog);
+    app_.animateMap(kMapAnimation);
+}
+
+// ---- The clock and the score ----
+
+void kelPlayButtons::timeWarningOk()
+{
+    app_.closeDialog(kTimeWarningDlg);
+}
+
+void kelPlayButtons::gameLostOk()
+{
+    if (!app_.dialogOpen(kGameLostDlg))
+        return;
+    app_.hideDialog(app_.dialog(kGameLostDlg), 0.15f, [this] { app_.restartAfterTimeUp(); });
+}
+
+void kelPlayButtons::randomClickingOk()
+{
+    app_.closeDialog(kRandomClickingDlg);
+}
+
+} // namespace kel
