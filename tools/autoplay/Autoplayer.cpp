@@ -2,7 +2,6 @@
 
 #include "DialogAnswers.h"
 #include "Places.h"
-#include "solvers/SolverCatalogue.h"
 
 #include "platform/Exception.h"
 #include "xui/game/kelTypeIds.h"
@@ -32,9 +31,9 @@ std::string_view playButton(PlayVariant variant)
 
 } // namespace
 
-Autoplayer::Autoplayer(GameConsole& console, PlayOptions options, std::ostream& report)
+Autoplayer::Autoplayer(GameConsole& console, PlayOptions options, std::ostream& report, SolverMaker solvers)
     : person_(console), options_(std::move(options)), report_(report),
-      levels_(options_.variant == PlayVariant::Endless), stall_(kStallMilliseconds)
+      levels_(options_.variant == PlayVariant::Endless), stall_(kStallMilliseconds), solvers_(std::move(solvers))
 {
 }
 
@@ -74,7 +73,7 @@ void Autoplayer::follow(const Situation& now)
         if (solver_)
             levels_.addTally(solver_->tally());
         solverGame_ = now.game();
-        solver_ = makeSolver(solverGame_);
+        solver_ = solvers_(solverGame_);
     }
     if (const std::optional<LevelReport> ended = levels_.observe(now, person_.tracedMilliseconds()))
         finishLevel(*ended);

@@ -10,11 +10,14 @@
 #include "StallWatch.h"
 #include "console/GameConsole.h"
 #include "solvers/Solver.h"
+#include "solvers/SolverCatalogue.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace kel::autoplay {
 
@@ -27,9 +30,12 @@ struct PlayOptions {
     std::string playerName = "Autoplay";
 };
 
+// A new solver for the game the probe names; null when there is none.
+using SolverMaker = std::function<std::unique_ptr<Solver>(std::string_view game)>;
+
 class Autoplayer {
 public:
-    Autoplayer(GameConsole& console, PlayOptions options, std::ostream& report);
+    Autoplayer(GameConsole& console, PlayOptions options, std::ostream& report, SolverMaker solvers = makeSolver);
 
     // Plays until it got as far as asked. Throws Exception naming the level and the screen
     // where it got stuck.
@@ -56,6 +62,7 @@ private:
     std::ostream& report_;
     LevelLog levels_;
     StallWatch stall_;
+    SolverMaker solvers_;
     std::string solverGame_;
     std::unique_ptr<Solver> solver_;
     std::string waitingFor_;

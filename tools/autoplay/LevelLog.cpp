@@ -8,31 +8,23 @@ namespace kel::autoplay {
 
 std::optional<LevelReport> LevelLog::observe(const Situation& now, int64_t clock)
 {
+    std::optional<LevelReport> ended;
+    if (level_) {
+        follow(now);
+        if (isOver(now)) {
+            level_->solved = puzzleMode_ && !skipped_;
+            ended = endHere(clock);
+        }
+    }
+    // Taken after the end: the map that comes back after a level announces the next one.
     if (now.probe && now.probe->head.integer("level") > 0)
         announced_ = now.probe->head.integer("level");
     const Place place = placeOf(now.state.mode);
-    if (!level_ && place != Place::Scene && place != Place::Puzzle)
-        return std::nullopt;
-    if (!level_)
+    if (!level_ && !ended && (place == Place::Scene || place == Place::Puzzle)) {
         begin(clock);
-
-    if (place == Place::Scene)
-        noteScene();
-    if (place == Place::Puzzle) {
-        puzzleMode_ = now.state.mode;
-        if (now.probe && now.probe->game != "none")
-            level_->puzzle = now.probe->game;
+        follow(now);
     }
-    if ((place == Place::Scene || place == Place::Puzzle) && now.probe && now.probe->head.has("score"))
-        level_->score = now.probe->head.integer("score");
-
-    const bool leftPuzzle = puzzleMode_ && now.state.mode != *puzzleMode_;
-    const bool backOnMapWithoutPuzzle = scenesEndOnMap_ && !puzzleMode_ && place == Place::Map;
-    if (leftPuzzle || backOnMapWithoutPuzzle) {
-        level_->solved = leftPuzzle && !skipped_;
-        return endHere(clock);
-    }
-    return std::nullopt;
+    return ended;
 }
 
 void LevelLog::addTally(const SolverTally& tally)
@@ -70,6 +62,27 @@ void LevelLog::begin(int64_t clock)
     level.number = number();
     level.startMilliseconds = clock;
     level_ = std::move(level);
+}
+
+void LevelLog::follow(const Situation& now)
+{
+    const Place place = placeOf(now.state.mode);
+    if (place == Place::Scene)
+        noteScene();
+    if (place == Place::Puzzle) {
+        puzzleMode_ = now.state.mode;
+        if (now.probe && now.probe->game != "none")
+            level_->puzzle = now.probe->game;
+    }
+    if ((place == Place::Scene || place == Place::Puzzle) && now.probe && now.probe->head.has("score"))
+        level_->score = now.probe->head.integer("score");
+}
+
+bool LevelLog::isOver(const Situation& now) const
+{
+    if (puzzleMode_)
+        return now.state.mode != *puzzleMode_;
+    return scenesEndOnMap_ && placeOf(now.state.mode) == Place::Map;
 }
 
 void LevelLog::noteScene()

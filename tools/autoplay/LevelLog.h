@@ -35,6 +35,9 @@ public:
 
 private:
     void begin(int64_t clock);
+    // Notes the scene, the puzzle and the score of the open level.
+    void follow(const Situation& now);
+    bool isOver(const Situation& now) const;
     void noteScene();
 
     bool scenesEndOnMap_;

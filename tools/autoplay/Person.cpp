@@ -7,8 +7,6 @@ namespace kel::autoplay {
 
 namespace {
 
-constexpr std::string_view kUnknownCommand = "unknown command";
-
 std::string numbers(std::initializer_list<int> values)
 {
     std::string text;
@@ -39,14 +37,8 @@ GameState Person::state()
 
 std::optional<Probe> Person::probe()
 {
-    if (!hasProbe_)
-        return std::nullopt;
     const ConsoleAnswer answer = consult("probe");
-    if (answer.error) {
-        hasProbe_ = !answer.error->starts_with(kUnknownCommand);
-        return std::nullopt;
-    }
-    return readProbe(answer.lines);
+    return answer.error ? std::nullopt : readProbe(answer.lines);
 }
 
 std::optional<NodeBox> Person::find(std::string_view name)

@@ -20,7 +20,7 @@ public:
 
     // ---- Looking ----
     GameState state();
-    // Nullopt when the game answers no probe here; a game without the command is asked once.
+    // Nullopt when the game answers no probe here.
     std::optional<Probe> probe();
     std::optional<NodeBox> find(std::string_view name);
     std::vector<NodeBox> nodes(int kind);
@@ -54,7 +54,6 @@ private:
     void act(const std::string& command, std::string description);
 
     GameConsole& console_;
-    bool hasProbe_ = true;
     int64_t waited_ = 0;
     int64_t traced_ = 0;
     std::string lastAction_ = "nothing yet";
