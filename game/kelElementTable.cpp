@@ -3,9 +3,15 @@
 #include "kelHScoreRow.h"
 #include "kelHScoreTable.h"
 #include "kelLeaveDialog.h"
+#include "kelLevel.h"
 #include "kelMainMenu.h"
+#include "kelMap.h"
+#include "kelMissionDialog.h"
+#include "kelMissionLevels.h"
+#include "kelMissions.h"
 #include "kelPlayerOnList.h"
 #include "kelPlayerProfile.h"
+#include "kelSceneButton.h"
 #include "kelXMLExtension.h"
 #include "xui/game/kelAllButton.h"
 #include "xui/game/kelDialogImage.h"
@@ -45,6 +51,12 @@ void readAs(xuiNode* node, const kelElementReading& reading)
 void readAllButton(xuiNode* node, const kelElementReading& reading)
 {
     static_cast<kelAllButton*>(node)->readAttributes(reading.attributes, reading.cache, reading.parent);
+}
+
+// Which attributes a level takes depends on the level set it is listed in.
+void readLevel(xuiNode* node, const kelElementReading& reading)
+{
+    static_cast<kelLevel*>(node)->readAttributes(reading.attributes, reading.parent);
 }
 
 // Recorded so that a pause overlay written after its button finds it.
@@ -128,15 +140,15 @@ constexpr kelElement kElements[] = {
     {"specialitem1", KEL_TYPE_SPECIALITEM1, F::Image, nullptr},
     {"specialitem2", KEL_TYPE_SPECIALITEM2, F::Image, nullptr},
     {"hiddenitem", KEL_TYPE_HIDDENITEM, F::Image, nullptr},
-    {"level", KEL_TYPE_LEVEL, F::Control, nullptr},
-    {"levels", KEL_TYPE_LEVELS, F::DataContainer, nullptr},
-    {"mission", KEL_TYPE_MISSION, F::DataContainer, nullptr},
-    {"missions", KEL_TYPE_MISSIONS, F::DataContainer, nullptr},
+    {"level", KEL_TYPE_LEVEL, F::Control, make<kelLevel>},
+    {"levels", KEL_TYPE_LEVELS, F::DataContainer, make<kelLevels>},
+    {"mission", KEL_TYPE_MISSION, F::DataContainer, make<kelMission>},
+    {"missions", KEL_TYPE_MISSIONS, F::DataContainer, make<kelMissions>},
     {"listbox", KEL_TYPE_LISTBOX, F::Control, make<kelListBox>},
     {"leavedialog", KEL_TYPE_LEAVEDIALOG, F::Dialog, make<kelLeaveDialog>},
     {"mainmenu", KEL_TYPE_MAINMENU, F::Container, make<kelMainMenu>},
-    {"map", KEL_TYPE_MAP, F::Container, nullptr},
-    {"missiondialog", KEL_TYPE_MISSIONDIALOG, F::Control, nullptr},
+    {"map", KEL_TYPE_MAP, F::Container, make<kelMap>},
+    {"missiondialog", KEL_TYPE_MISSIONDIALOG, F::Control, make<kelMissionDialog>},
     {"pausebutton", KEL_TYPE_PAUSEBUTTON, F::Button, make<kelPauseButton>},
     {"pda", KEL_TYPE_PDA, F::Container, nullptr},
     {"playeronlist", KEL_TYPE_PLAYERONLIST, F::Control, make<kelPlayerOnList>},
@@ -145,7 +157,7 @@ constexpr kelElement kElements[] = {
     {"radiobutton", KEL_TYPE_RADIOBUTTON, F::Container, make<kelRadioButton>},
     {"score", KEL_TYPE_SCORE, F::Control, nullptr},
     {"slider", KEL_TYPE_SLIDER, F::Slider, make<kelSlider>},
-    {"scenebutton", KEL_TYPE_SCENEBUTTON, F::Button, nullptr},
+    {"scenebutton", KEL_TYPE_SCENEBUTTON, F::Button, make<kelVantorSceneButton>},
     {"unpausehotspot", KEL_TYPE_UNPAUSEHOTSPOT, F::Control, make<kelUnpauseHotSpot>},
     {"wincontainer", KEL_TYPE_WINCONTAINER, F::Container, make<kelWinContainer>},
     {"cluesfoundcontainer", KEL_TYPE_CLUESFOUNDCONTAINER, F::Container, nullptr},
@@ -220,15 +232,15 @@ constexpr kelKindReader kReaders[] = {
     {KEL_TYPE_SPECIALITEM2, 1, nullptr},
     {KEL_TYPE_HIDDENITEM, 1, nullptr},
     {KEL_TYPE_SPECIALITEM1, 1, nullptr},
-    {KEL_TYPE_LEVEL, 1, nullptr},
-    {KEL_TYPE_LEVELS, 1, nullptr},
+    {KEL_TYPE_LEVEL, 1, readLevel},
+    {KEL_TYPE_LEVELS, 1, readAs<kelLevels>},
     {KEL_TYPE_MISSION, 1, nullptr},
-    {KEL_TYPE_MISSIONS, 1, nullptr},
+    {KEL_TYPE_MISSIONS, 1, readAs<kelMissions>},
     {KEL_TYPE_LISTBOX, 1, readAs<kelListBox>},
     {KEL_TYPE_LEAVEDIALOG, 1, readAs<kelLeaveDialog>},
     {KEL_TYPE_MAINMENU, 1, readAs<kelMainMenu>},
-    {KEL_TYPE_MAP, 1, nullptr},
-    {KEL_TYPE_MISSIONDIALOG, 1, nullptr},
+    {KEL_TYPE_MAP, 1, readAs<kelMap>},
+    {KEL_TYPE_MISSIONDIALOG, 1, readAs<kelMissionDialog>},
     {KEL_TYPE_PAUSEBUTTON, 1, readPauseButton},
     {KEL_TYPE_PDA, 1, nullptr},
     {KEL_TYPE_PLAYERONLIST, 1, readAs<kelPlayerOnList>},
@@ -237,7 +249,7 @@ constexpr kelKindReader kReaders[] = {
     {KEL_TYPE_RADIOBUTTON, 1, readAs<kelRadioButton>},
     {KEL_TYPE_SCORE, 1, nullptr},
     {KEL_TYPE_SLIDER, 1, readAs<kelSlider>},
-    {KEL_TYPE_SCENEBUTTON, 1, nullptr},
+    {KEL_TYPE_SCENEBUTTON, 1, readAs<kelSceneButton>},
     {KEL_TYPE_UNPAUSEHOTSPOT, 1, readAs<kelUnpauseHotSpot>},
     {KEL_TYPE_WINCONTAINER, 1, readAs<kelWinContainer>},
     {KEL_TYPE_CLUESFOUNDCONTAINER, 1, nullptr},

@@ -180,16 +180,38 @@ void xuiButton::render(xuiRenderContext& context)
         const xuiPoint anchor = captionAnchor();
         context.drawText(characters_, anchor.x, anchor.y);
     }
+    markDrawn();
+}
+
+void xuiButton::markDrawn()
+{
     if (clickPending_)
         clickReady_ = true;
+}
+
+bool advanceButtonFade(xuiButtonFade& fade, float dt, float& alpha)
+{
+    if (fade.duration <= 0.0f)
+        return false;
+    fade.delay -= dt;
+    if (fade.delay > 0.0f)
+        return false;
+    fade.delay = 0.0f;
+    fade.elapsed += dt;
+    const float share = std::min(fade.elapsed / fade.duration, 1.0f);
+    alpha = std::clamp(fade.start + (fade.target - fade.start) * share, 0.0f, 1.0f);
+    if (fade.elapsed >= fade.duration) {
+        alpha = fade.target;
+        fade.duration = 0.0f;
+    }
+    return true;
 }
 
 // ---- Input ----------------------------------------------------------------------------------
 
 bool xuiButton::contains(int32_t x, int32_t y) const
 {
-    const xuiRect& r = storedRect();
-    return x >= r.x && x < r.right() && y >= r.y && y < r.bottom();
+    return storedRect().containsPoint(x, y);
 }
 
 bool xuiButton::handleEvent(const xuiEvent& event)

@@ -106,6 +106,9 @@ public:
 protected:
     // For the game's buttons, which run the fade.
     xuiButtonFade& fadeRecord() { return fade_; }
+    // For buttons that draw themselves instead of calling render: a pending click becomes ready,
+    // as after a drawing here.
+    void markDrawn();
 
 private:
     bool handleMotion(const xuiEvent& event, bool inside);
@@ -129,6 +132,12 @@ private:
     std::array<xuiFont*, kStateCount> fonts_{};
     std::array<xuiPoint, kStateCount> captionOffsets_{};
 };
+
+// Runs fade for dt seconds: once its delay has passed, the alpha moves in a straight line from
+// start to target over the duration and lands exactly on target at the end, which also ends the
+// fade. Answers whether the fade ran; alpha is then the alpha to show. A fade without a duration
+// does nothing.
+bool advanceButtonFade(xuiButtonFade& fade, float dt, float& alpha);
 
 // ---- Shared by the controls -----------------------------------------------------------------
 

@@ -28,6 +28,12 @@ struct xuiRect {
     constexpr int64_t bottom() const { return int64_t{y} + h; }
     constexpr bool isEmpty() const { return w < 1 || h < 1; }
 
+    // Left and top edges inside, right and bottom edges outside.
+    constexpr bool containsPoint(int64_t px, int64_t py) const
+    {
+        return px >= x && px < right() && py >= y && py < bottom();
+    }
+
     constexpr bool contains(const xuiRect& r) const
     {
         return x <= r.x && r.right() <= right() && y <= r.y && r.bottom() <= bottom();

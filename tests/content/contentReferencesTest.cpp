@@ -6,6 +6,7 @@
 #include "ContentArchive.h"
 
 #include "game/kelXMLExtension.h"
+#include "xui/game/kelButtonNames.h"
 #include "xui/game/kelTypeIds.h"
 #include "xui/xmlStringParser.h"
 #include "xui/xmlStringTable.h"
@@ -188,45 +189,11 @@ bool makesKind(const std::string& qualifiedName, int32_t kind)
 
 // ---- The names the game's buttons report ----------------------------------------------------
 
-constexpr std::string_view kButtonNames[] = {
-    // Players, options, scores and the main menu
-    "adventureBtn", "createPlayerBtn", "selectPlayerBtn", "optionsBtn", "viewHighScoresBtn", "unlimitedBtn",
-    "unlimitedBonusBtn", "newPlayerOkBtn", "newPlayerCancelBtn", "selectPlayerOkBtn", "selectPlayerCancelBtn",
-    "selectPlayerDeleteBtn", "deletePlayerYesBtn", "deletePlayerNoBtn", "listBoxUpArrow", "listBoxDownArrow",
-    "optionsOkBtn", "optionsCancelBtn", "highScoreCloseBtn", "highScoreArrowUpBtn", "highScoreArrowDownBtn",
-    "firstTimeRestartGameOkBtn", "restartGameYesBtn", "restartGameNoBtn", "restartUnlimitedYesBtn",
-    "restartUnlimitedNoBtn", "restartBonusGameYesBtn", "restartBonusGameNoBtn", "nextBonusGameYesBtn",
-    "nextBonusGameNoBtn", "finishUnlimitedMainMenuBtn", "finishBonusGameMainMenuBtn",
-    // The in-game menu
-    "menuResumeGameBtn", "menuMainMenuBtn", "menuOptionsBtn", "menuIntructionsBtn", "menuNormalModeBtn",
-    "menuPlaceModeBtn", "menuSpotDifferenceModeBtn", "leaveGameYesBtn", "leaveGameNoBtn", "inGameOptionsOkBtn",
-    "inGameOptionsCancelBtn",
-    // The HUD and the scene
-    "pdaMenuBtn", "pdaMapBtn", "pdaSkipBtn", "pdaSolveBtn", "pdaShuffleBtn", "skipPuzzleYesBtn", "skipPuzzleNoBtn",
-    "eyeSpyHintOkBtn", "findHiddenSpecialItemsOkBtn", "foundSpecialItem1OkBtn", "foundSpecialItem2OkBtn",
-    "foundHiddentItemOkBtn", "unlimitedModesUnlockedOkBtn", "allSpecialItemsFoundOkBtn", "randomClickingOkBtn",
-    "allObjectsPickedOkBtn", "itemsPickedSolvePuzzleBtn", "allObjectsPickedUnlimitedOkBtn",
-    "perfectInvestigationSolveBtn", "itemsPickedSolveContinueBtn", "allObjectsFoundUnlimitedOkBtn",
-    // Puzzles and their help
-    "match3NoMoreMovesOkBtn", "match3Help2OkBtn", "spotDiffGameDoneOkBtn", "tileGameWonOkBtn", "jigSawGameWonOkBtn",
-    "nextLocationOkBtn", "gameLostOkBtn", "finalPuzzleLostOkBtn", "timeWarningOkBtn", "placeObjectsFoundOkBtn",
-    "howToPlayMapOkBtn", "howToPlayISpyOkBtn", "howToPlayPogGameOkBtn", "howToPlaySTDGameOkBtn",
-    "howToPlayTileGameOkBtn", "howToPlayTileRotGameOkBtn", "howToPlayJigSawGameOkBtn", "howToPlayMatchTwoGameOkBtn",
-    "howToPlayWordSearchGameOkBtn", "howToPlaySimonSaysGameOkBtn", "howToPlayBlockPuzzleGameOkBtn",
-    "howToPlayFinalPuzzle3OkBtn", "howToPlayFinalPuzzle2OkBtn", "jigsawArrowUp", "jigsawArrowDown",
-    // Levels, missions and the finale
-    "levelSummaryBtnOk", "clueFoundBtnOk", "missionSummaryBtnOk", "endMissionMainMenuBtn", "beginLevelOkBtn",
-    "beginMissionOkBtn", "unlimitedMapArrowLeft", "unlimitedMapArrowRight", "finalPuzzleCompleteStage1Btn",
-    "finalPuzzleArrowLeft", "finalPuzzleArrowRight", "finaleDropBtn", "finalJigSawGameCompleteBtn",
-    "howToPlayFinalJigSawOkBtn", "finalSlideGameHowToPlayOkBtn", "finalSlideGameBackBtn", "finalSlideGameDoneBtn",
-};
-
-// The list above and the page turners: the instructions' three pages (a fourth close button
-// exists) and the nineteen help pages.
+// The game's button names and the page turners: the instructions' three pages (a fourth close
+// button exists) and the nineteen help pages.
 std::set<std::string> knownButtonNames()
 {
     std::set<std::string> names(std::begin(kButtonNames), std::end(kButtonNames));
-    names.insert("instructionsBtn1");
     for (int page = 1; page <= 4; ++page) {
         names.insert("mainOverlayDoneBtn" + std::to_string(page));
         if (page <= 3)

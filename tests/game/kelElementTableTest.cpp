@@ -222,7 +222,8 @@ TEST(kelElementTableTest, GameContainersWithoutAReaderReachTheContainerReader)
     };
     const Case cases[] = {
         {"container", XUI_TYPE_CONTAINER},   {"eyespyarea", XUI_TYPE_CONTAINER},
-        {"leavedialog", KEL_TYPE_LEAVEDIALOG}, {"missions", XUI_TYPE_CONTAINER},
+        {"leavedialog", KEL_TYPE_LEAVEDIALOG}, {"mission", XUI_TYPE_CONTAINER},
+        {"missions", KEL_TYPE_MISSIONS},     {"map", KEL_TYPE_MAP},
         {"pausebutton", KEL_TYPE_PAUSEBUTTON}, {"eyespyimage", 0},
         {"score", 0},                        {"jswimageinfo", 0},
     };

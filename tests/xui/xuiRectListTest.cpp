@@ -85,6 +85,23 @@ TEST(xuiRectListTest, RectsInAndTranslate)
     EXPECT_EQ(inside.rects(), (std::vector<xuiRect>{{0, 15, 25, 10}, {75, 15, 25, 10}}));
 }
 
+TEST(xuiRectTest, APointIsInsideFromTheLeftAndTopEdgesUpToTheRightAndBottomOnes)
+{
+    const xuiRect r{10, 20, 30, 40};
+    const struct {
+        int64_t x, y;
+        bool inside;
+    } cases[] = {
+        {10, 20, true},  {39, 59, true},  {9, 30, false},  {40, 30, false},
+        {20, 19, false}, {20, 60, false}, {-10, -20, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(r.containsPoint(c.x, c.y), c.inside) << c.x << "," << c.y;
+    const int32_t big = std::numeric_limits<int32_t>::max();
+    EXPECT_TRUE((xuiRect{big - 1, 0, big, 1}).containsPoint(big, 0)) << "the right edge does not wrap";
+    EXPECT_FALSE((xuiRect{0, 0, 0, 5}).containsPoint(0, 0)) << "no width, nothing inside";
+}
+
 TEST(xuiRectListTest, ExtremeCoordinatesNeitherOverflowNorWrap)
 {
     const int32_t big = std::numeric_limits<int32_t>::max();

@@ -101,6 +101,20 @@ void fill(cairo_t* cr, const Pattern& pattern)
     cairo_fill(cr);
 }
 
+void stroke(cairo_t* cr, double width, const Rgba& colour)
+{
+    cairo_set_line_width(cr, width);
+    setColour(cr, colour);
+    cairo_stroke(cr);
+}
+
+void line(cairo_t* cr, double x0, double y0, double x1, double y1, double width, const Rgba& colour)
+{
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    stroke(cr, width, colour);
+}
+
 // ---- Shapes ------------------------------------------------------------------------------------
 
 void roundedRect(cairo_t* cr, const Rect& box, double radius)

@@ -72,6 +72,9 @@ Pattern litGradient(const Rect& box, const Rgba& base, double contrast);
 // Fills the current path and clears it.
 void fill(cairo_t* cr, const Rgba& colour);
 void fill(cairo_t* cr, const Pattern& pattern);
+// Strokes the current path and clears it.
+void stroke(cairo_t* cr, double width, const Rgba& colour);
+void line(cairo_t* cr, double x0, double y0, double x1, double y1, double width, const Rgba& colour);
 
 // ---- Shapes ------------------------------------------------------------------------------------
 

@@ -35,6 +35,7 @@ inline std::vector<FontStyle> fontCatalogue()
     const std::string sans = kDejaVuFolder + "DejaVuSans.ttf";
     const std::string sansBold = kDejaVuFolder + "DejaVuSans-Bold.ttf";
     const std::string mono = kDejaVuFolder + "DejaVuSansMono.ttf";
+    const std::string monoBold = kDejaVuFolder + "DejaVuSansMono-Bold.ttf";
     return {
         {"title40", serifBold, 40, FontColour::hex(0xffe7a3), FontColour::hex(0xc8912e),
          {2, FontColour::hex(0x2e1a0b)}, {2, 3, 1.5f, 0.7f, FontColour::hex(0x120a04)}},
@@ -44,6 +45,19 @@ inline std::vector<FontStyle> fontCatalogue()
         {"body20", sans, 20, ink, ink, noOutline, noShadow},
         {"body16", sans, 16, ink, ink, noOutline, noShadow},
         {"light20", sans, 20, cream, cream, noOutline, pictureShadow},
+        // The HUD: the clock in lamp amber and the score in cream on the dark plate, small
+        // counters, and the points that rise from a find.
+        {"clock24", monoBold, 24, FontColour::hex(0xffd98a), FontColour::hex(0xf2a23b),
+         {1, FontColour::hex(0x2a1606)}, noShadow},
+        {"hud18", sansBold, 18, cream, FontColour::hex(0xe9d3a6), noOutline, smallCaptionShadow},
+        {"hud14", sansBold, 14, cream, FontColour::hex(0xe9d3a6), noOutline, smallCaptionShadow},
+        {"points22", serifBold, 22, FontColour::hex(0xfff0b8), FontColour::hex(0xe0a43a),
+         {2, FontColour::hex(0x3a1e08)}, {1, 2, 1.2f, 0.7f, FontColour::hex(0x120a04)}},
+        // The map: names on the icons' plaques, the white count on their red badges, the case
+        // card's lines.
+        {"plaque13", sansBold, 13, ink, ink, noOutline, noShadow},
+        {"badge14", sansBold, 14, FontColour::hex(0xffffff), FontColour::hex(0xffffff), noOutline, noShadow},
+        {"card15", sans, 15, ink, ink, noOutline, noShadow},
         {"debug12", mono, 12, FontColour::hex(0xffffff), FontColour::hex(0xffffff),
          {1, FontColour::hex(0x000000)}, noShadow},
     };

@@ -224,6 +224,75 @@ Samples lock()
     return out;
 }
 
+// A soft shimmer as the location icons come up on the map: a rising run of small bells.
+Samples mapIcons()
+{
+    static constexpr int kRun[] = {G5, B5, D6, G6, B6};
+    Samples out;
+    for (std::size_t i = 0; i < std::size(kRun); ++i)
+        add(out, 0.06 * double(i), bell(noteFrequency(kRun[i]), 0.35, kSparkle, 0.4), 0.45f - 0.05f * float(i));
+    add(out, 0.0, noiseSweep(1200.0, 6000.0, 2.0, 0.35, 0.3, 40), 0.15f);
+    addRoom(out, 0.6f, 0.35f);
+    return out;
+}
+
+// The hint meter is full again: two clear chimes a fifth apart.
+Samples hintReady()
+{
+    Samples out;
+    add(out, 0.0, bell(noteFrequency(D6), 0.5, kChime, 0.7), 0.6f);
+    add(out, 0.11, bell(noteFrequency(A6), 0.6, kChime, 0.8), 0.55f);
+    addRoom(out, 0.5f, 0.3f);
+    return out;
+}
+
+// A speed bonus: a quick upward sparkle over the find chime's key.
+Samples bonus()
+{
+    static constexpr int kRun[] = {E6, Gs6, B6, E7};
+    Samples out;
+    for (std::size_t i = 0; i < std::size(kRun); ++i)
+        add(out, 0.045 * double(i), bell(noteFrequency(kRun[i]), 0.25, kSparkle, 0.35), 0.5f);
+    addRoom(out, 0.45f, 0.3f);
+    return out;
+}
+
+// Points taken away: a low, buzzing fall.
+Samples penalty()
+{
+    Samples out;
+    add(out, 0.0, brass(noteFrequency(E3), 0.16), 0.5f);
+    add(out, 0.14, brass(noteFrequency(C3), 0.3), 0.5f);
+    add(out, 0.0, drop(180.0, 90.0, 0.03, 0.06, 0.3), 0.4f);
+    return out;
+}
+
+// The clock's warnings: one beep at two minutes left, two at one minute, three quick ones at ten
+// seconds.
+Samples clockBeeps(int count, double gap)
+{
+    Samples out;
+    for (int i = 0; i < count; ++i)
+        add(out, gap * i, beep(noteFrequency(A5), 0.09), 0.5f);
+    addRoom(out, 0.25f, 0.08f);
+    return out;
+}
+
+Samples twoMinutes() { return clockBeeps(1, 0.0); }
+Samples oneMinute() { return clockBeeps(2, 0.18); }
+Samples tenSeconds() { return clockBeeps(3, 0.12); }
+
+// Time is up: a slow falling phrase.
+Samples timeUp()
+{
+    static constexpr int kFall[] = {E5, C5, A4};
+    Samples out;
+    for (std::size_t i = 0; i < std::size(kFall); ++i)
+        add(out, 0.22 * double(i), brass(noteFrequency(kFall[i]), i + 1 < std::size(kFall) ? 0.18 : 0.6), 0.45f);
+    addRoom(out, 0.55f, 0.3f);
+    return out;
+}
+
 constexpr SoundEffect kEffects[] = {
     {"click", click, 0.55f},
     {"hover", hover, 0.3f},
@@ -239,6 +308,14 @@ constexpr SoundEffect kEffects[] = {
     {"key", key, 0.45f},
     {"rankup", rankUp, 0.7f},
     {"lock", lock, 0.6f},
+    {"mapicons", mapIcons, 0.45f},
+    {"hintready", hintReady, 0.55f},
+    {"bonus", bonus, 0.5f},
+    {"penalty", penalty, 0.55f},
+    {"clock2min", twoMinutes, 0.45f},
+    {"clock1min", oneMinute, 0.45f},
+    {"clock10s", tenSeconds, 0.5f},
+    {"timeup", timeUp, 0.6f},
 };
 
 } // namespace

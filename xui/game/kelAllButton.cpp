@@ -61,20 +61,9 @@ void kelAllButton::update(float dt)
 
 void kelAllButton::runFade(float dt)
 {
-    xuiButtonFade& fade = fadeRecord();
-    if (fade.duration <= 0.0f)
+    float alpha = 0.0f;
+    if (!advanceButtonFade(fadeRecord(), dt, alpha))
         return;
-    fade.delay -= dt;
-    if (fade.delay > 0.0f)
-        return;
-    fade.delay = 0.0f;
-    fade.elapsed += dt;
-    const float share = std::min(fade.elapsed / fade.duration, 1.0f);
-    float alpha = std::clamp(fade.start + (fade.target - fade.start) * share, 0.0f, 1.0f);
-    if (fade.elapsed >= fade.duration) {
-        alpha = fade.target;
-        fade.duration = 0.0f;
-    }
     setCaptionAlpha(alpha);
     setTextureAlpha(alpha);
 }

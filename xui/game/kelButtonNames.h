@@ -115,6 +115,35 @@ inline constexpr std::string_view kUnlimitedMapArrowRight = "unlimitedMapArrowRi
 inline constexpr std::string_view kUnlimitedModesUnlockedOkBtn = "unlimitedModesUnlockedOkBtn";
 inline constexpr std::string_view kViewHighScoresBtn = "viewHighScoresBtn";
 
+// Every name above, for checks over all of them.
+inline constexpr std::string_view kButtonNames[] = {
+    kAdventureBtn, kAllObjectsFoundUnlimitedOkBtn, kAllObjectsPickedOkBtn, kAllObjectsPickedUnlimitedOkBtn,
+    kAllSpecialItemsFoundOkBtn, kBeginLevelOkBtn, kBeginMissionOkBtn, kClueFoundBtnOk, kCreatePlayerBtn,
+    kDeletePlayerNoBtn, kDeletePlayerYesBtn, kEndMissionMainMenuBtn, kEyeSpyHintOkBtn,
+    kFinalJigSawGameCompleteBtn, kFinalPuzzleArrowLeft, kFinalPuzzleArrowRight, kFinalPuzzleCompleteStage1Btn,
+    kFinalPuzzleLostOkBtn, kFinalSlideGameBackBtn, kFinalSlideGameDoneBtn, kFinalSlideGameHowToPlayOkBtn,
+    kFinaleDropBtn, kFindHiddenSpecialItemsOkBtn, kFinishBonusGameMainMenuBtn, kFinishUnlimitedMainMenuBtn,
+    kFirstTimeRestartGameOkBtn, kFoundHiddentItemOkBtn, kFoundSpecialItem1OkBtn, kFoundSpecialItem2OkBtn,
+    kGameLostOkBtn, kHighScoreArrowDownBtn, kHighScoreArrowUpBtn, kHighScoreCloseBtn,
+    kHowToPlayBlockPuzzleGameOkBtn, kHowToPlayFinalJigSawOkBtn, kHowToPlayFinalPuzzle2OkBtn,
+    kHowToPlayFinalPuzzle3OkBtn, kHowToPlayISpyOkBtn, kHowToPlayJigSawGameOkBtn, kHowToPlayMapOkBtn,
+    kHowToPlayMatchTwoGameOkBtn, kHowToPlayPogGameOkBtn, kHowToPlaySTDGameOkBtn, kHowToPlaySimonSaysGameOkBtn,
+    kHowToPlayTileGameOkBtn, kHowToPlayTileRotGameOkBtn, kHowToPlayWordSearchGameOkBtn, kInGameOptionsCancelBtn,
+    kInGameOptionsOkBtn, kInstructionsBtn1, kItemsPickedSolveContinueBtn, kItemsPickedSolvePuzzleBtn,
+    kJigSawGameWonOkBtn, kJigsawArrowDown, kJigsawArrowUp, kLeaveGameNoBtn, kLeaveGameYesBtn,
+    kLevelSummaryBtnOk, kListBoxDownArrow, kListBoxUpArrow, kMatch3Help2OkBtn, kMatch3NoMoreMovesOkBtn,
+    kMenuIntructionsBtn, kMenuMainMenuBtn, kMenuNormalModeBtn, kMenuOptionsBtn, kMenuPlaceModeBtn,
+    kMenuResumeGameBtn, kMenuSpotDifferenceModeBtn, kMissionSummaryBtnOk, kNewPlayerCancelBtn, kNewPlayerOkBtn,
+    kNextBonusGameNoBtn, kNextBonusGameYesBtn, kNextLocationOkBtn, kOptionsBtn, kOptionsCancelBtn,
+    kOptionsOkBtn, kPdaMapBtn, kPdaMenuBtn, kPdaShuffleBtn, kPdaSkipBtn, kPdaSolveBtn,
+    kPerfectInvestigationSolveBtn, kPlaceObjectsFoundOkBtn, kRandomClickingOkBtn, kRestartBonusGameNoBtn,
+    kRestartBonusGameYesBtn, kRestartGameNoBtn, kRestartGameYesBtn, kRestartUnlimitedNoBtn,
+    kRestartUnlimitedYesBtn, kSelectPlayerBtn, kSelectPlayerCancelBtn, kSelectPlayerDeleteBtn,
+    kSelectPlayerOkBtn, kSkipPuzzleNoBtn, kSkipPuzzleYesBtn, kSpotDiffGameDoneOkBtn, kTileGameWonOkBtn,
+    kTimeWarningOkBtn, kUnlimitedBonusBtn, kUnlimitedBtn, kUnlimitedMapArrowLeft, kUnlimitedMapArrowRight,
+    kUnlimitedModesUnlockedOkBtn, kViewHighScoresBtn,
+};
+
 // The page buttons: prefix + the page's number ("nextHelpBtn3").
 inline constexpr std::string_view kNextInstructionsBtnPrefix = "nextInstructionsBtn";
 inline constexpr std::string_view kPrevInstructionsBtnPrefix = "prevInstructionsBtn";

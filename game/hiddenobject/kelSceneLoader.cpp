@@ -1,0 +1,94 @@
+#include "kelSceneLoader.h"
+
+#include "game/kelXMLExtension.h"
+#include "platform/Exception.h"
+#include "xui/game/kelTypeIds.h"
+#include "xui/xmlStringParser.h"
+#include "xui/xuiContainer.h"
+#include "xui/xuiDocument.h"
+#include "xui/xuiNodeSearch.h"
+#include "xui/xuiXMLParser.h"
+
+namespace kel {
+
+kelSceneLoader::kelSceneLoader() = default;
+
+kelSceneLoader::~kelSceneLoader()
+{
+    release();
+}
+
+std::string kelSceneLoader::documentName(const std::string& sceneName)
+{
+    return "scene_" + sceneName + ".msl";
+}
+
+std::string kelSceneLoader::textsName(const std::string& sceneName)
+{
+    return "scene_" + sceneName + ".xml";
+}
+
+void kelSceneLoader::setPlaceholders(xuiNode* objects, xuiNode* playList)
+{
+    release();
+    objectsPlaceholder_ = objects;
+    playListPlaceholder_ = playList;
+}
+
+void kelSceneLoader::load(const std::string& sceneName)
+{
+    release();
+    texts_.clear();
+    if (!xmlStringParser(texts_).loadSection(textsName(sceneName), "scene_" + sceneName))
+        throw Exception("string parser error", __FILE_NAME__, __LINE__, textsName(sceneName));
+
+    xuiXMLParser parser;
+    registerGameExtensions(parser);
+    parser.setStringTable(&texts_);
+    std::unique_ptr<xuiDocument> document = parser.loadDocument(documentName(sceneName));
+    xuiNode* objects = document ? findNode(document.get(), KEL_TYPE_EYESPYOBJECTS) : nullptr;
+    if (!objects)
+        KEL_THROW(Exception, "missing or bad scene file " + documentName(sceneName));
+    xuiNode* playList = findNode(document.get(), KEL_TYPE_EYESPYPLAYLIST);
+
+    document_ = std::move(document);
+    sceneName_ = sceneName;
+    if (standIn(objectsPlaceholder_, objects))
+        objects_ = objects;
+    if (playList && standIn(playListPlaceholder_, playList))
+        playList_ = playList;
+}
+
+void kelSceneLoader::release()
+{
+    giveBack(objects_, objectsPlaceholder_);
+    giveBack(playList_, playListPlaceholder_);
+    objects_ = nullptr;
+    playList_ = nullptr;
+    // The scene's pictures live in its document; a retired node may still be drawn-from until
+    // the frame ends, so the document goes with them.
+    if (document_)
+        retireNode(document_.release());
+    sceneName_.clear();
+}
+
+bool kelSceneLoader::standIn(xuiNode* placeholder, xuiNode* node)
+{
+    xuiContainer* parent = placeholder ? xuiContainer::cast(placeholder->parent()) : nullptr;
+    if (!parent)
+        return false;
+    node->detach();
+    parent->replaceChild(placeholder, node);
+    return true;
+}
+
+void kelSceneLoader::giveBack(xuiNode* node, xuiNode* placeholder)
+{
+    if (!node)
+        return;
+    if (xuiContainer* parent = xuiContainer::cast(node->parent()); parent && placeholder)
+        parent->replaceChild(node, placeholder);
+    retireNode(node);
+}
+
+} // namespace kel
