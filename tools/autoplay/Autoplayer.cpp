@@ -41,11 +41,8 @@ void Autoplayer::play()
 {
     while (!done_) {
         const Situation now = look();
-        if (stall_.stalled(now.fingerprint(), person_.waitedMilliseconds())) {
-            stuck(now, "nothing changed for " + std::to_string(kStallMilliseconds / 1000) + " virtual seconds" +
-                           (waitingFor_.empty() ? "" : " of waiting for " + waitingFor_) +
-                           "; the last move: " + person_.lastAction());
-        }
+        if (stall_.stalled(now.fingerprint(), person_.waitedMilliseconds()))
+            stuck(now, stallReason());
         // A fade takes no input: the player waits for the screen to settle.
         if (!now.state.fading) {
             follow(now);
@@ -206,6 +203,12 @@ void Autoplayer::finishGame()
 {
     report_ << "completed" << std::endl;
     done_ = true;
+}
+
+std::string Autoplayer::stallReason() const
+{
+    return "nothing changed for " + std::to_string(kStallMilliseconds / 1000) + " virtual seconds" +
+           (waitingFor_.empty() ? "" : " of waiting for " + waitingFor_) + "; the last move: " + person_.lastAction();
 }
 
 void Autoplayer::stuck(const Situation& now, const std::string& why)

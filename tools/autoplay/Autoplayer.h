@@ -55,6 +55,7 @@ private:
 
     void finishLevel(const LevelReport& level);
     void finishGame();
+    std::string stallReason() const;
     [[noreturn]] void stuck(const Situation& now, const std::string& why);
 
     Person person_;

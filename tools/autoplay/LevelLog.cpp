@@ -10,7 +10,7 @@ std::optional<LevelReport> LevelLog::observe(const Situation& now, int64_t clock
 {
     std::optional<LevelReport> ended;
     if (level_) {
-        follow(now);
+        noteLevel(now);
         if (isOver(now)) {
             level_->solved = puzzleMode_ && !skipped_;
             ended = endHere(clock);
@@ -22,7 +22,7 @@ std::optional<LevelReport> LevelLog::observe(const Situation& now, int64_t clock
     const Place place = placeOf(now.state.mode);
     if (!level_ && !ended && (place == Place::Scene || place == Place::Puzzle)) {
         begin(clock);
-        follow(now);
+        noteLevel(now);
     }
     return ended;
 }
@@ -64,7 +64,7 @@ void LevelLog::begin(int64_t clock)
     level_ = std::move(level);
 }
 
-void LevelLog::follow(const Situation& now)
+void LevelLog::noteLevel(const Situation& now)
 {
     const Place place = placeOf(now.state.mode);
     if (place == Place::Scene)

@@ -36,7 +36,7 @@ public:
 private:
     void begin(int64_t clock);
     // Notes the scene, the puzzle and the score of the open level.
-    void follow(const Situation& now);
+    void noteLevel(const Situation& now);
     bool isOver(const Situation& now) const;
     void noteScene();
 
