@@ -3,14 +3,15 @@
 // centres, and reads the per-user files it leaves behind.
 #include "ProgramRun.h"
 
+#include "tools/autoplay/console/ChildProcess.h"
+#include "tools/autoplay/console/ConsoleAnswers.h"
+#include "tools/autoplay/console/ConsoleClient.h"
+
+#include "platform/Exception.h"
+
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -21,94 +22,38 @@
 namespace kel {
 namespace {
 
+using autoplay::NodeBox;
 using test::readText;
 using test::TemporaryFolder;
 
 constexpr const char* kHead = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<!-- V1.0.0.0, V1.0.0.0 -->\r\n<xui>\r\n";
-constexpr int kAnswerMilliseconds = 30000;
-constexpr int kRenderFlag = 4;
-
-// A node as the console reports it: its rectangle on the screen and its flags.
-struct Found {
-    bool exists = false;
-    int x = 0, y = 0, w = 0, h = 0, flags = 0;
-
-    bool drawn() const { return exists && (flags & kRenderFlag) != 0; }
-};
-
-Found parseNode(const std::string& line)
-{
-    static const std::regex node("node id=\\S* kind=\\d+ x=(-?\\d+) y=(-?\\d+) w=(\\d+) h=(\\d+) flags=(\\d+)");
-    std::smatch match;
-    if (!std::regex_search(line, match, node))
-        return {};
-    return {true, std::stoi(match[1]), std::stoi(match[2]), std::stoi(match[3]), std::stoi(match[4]),
-            std::stoi(match[5])};
-}
+constexpr std::chrono::milliseconds kAnswerLimit{30000};
+constexpr std::chrono::milliseconds kEndLimit{10000};
 
 // One headless run of the game, driven a command at a time over its standard input and output.
 class GameSession {
 public:
     GameSession(const std::filesystem::path& userFolder, const std::filesystem::path& errorFile)
+        : game_(std::string(QUILLMOOR_BINARY_DIR) + "/quillmoor",
+                {"--headless", "--trace", "--data", std::string(QUILLMOOR_BINARY_DIR) + "/data", "--user-dir",
+                 userFolder.string()},
+                errorFile.string()),
+          console_(game_, kAnswerLimit)
     {
-        int toGame[2], fromGame[2];
-        if (pipe(toGame) != 0 || pipe(fromGame) != 0)
-            return;
-        const std::string program = std::string(QUILLMOOR_BINARY_DIR) + "/quillmoor";
-        const std::string data = std::string(QUILLMOOR_BINARY_DIR) + "/data";
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(toGame[0], 0);
-            dup2(fromGame[1], 1);
-            const int error = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            dup2(error, 2);
-            for (int fd : {toGame[0], toGame[1], fromGame[0], fromGame[1], error})
-                close(fd);
-            execl(program.c_str(), program.c_str(), "--headless", "--trace", "--data", data.c_str(), "--user-dir",
-                  userFolder.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(toGame[0]);
-        close(fromGame[1]);
-        input_ = toGame[1];
-        output_ = fromGame[0];
     }
-    ~GameSession()
-    {
-        if (pid_ > 0 && !ended_) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-        for (int fd : {input_, output_}) {
-            if (fd >= 0)
-                close(fd);
-        }
-    }
-    GameSession(const GameSession&) = delete;
-    GameSession& operator=(const GameSession&) = delete;
 
     // The lines answered before "ok"; a failed command fails the test.
     std::vector<std::string> send(const std::string& command)
     {
-        const std::string line = command + "\n";
-        if (input_ < 0 || write(input_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
-            ADD_FAILURE() << "the game no longer reads commands: " << command;
+        try {
+            const autoplay::ConsoleAnswer answer = console_.ask(command);
+            if (answer.error)
+                ADD_FAILURE() << command << ": error: " << *answer.error;
+            return answer.lines;
+        } catch (const IOException& lost) {
+            ADD_FAILURE() << lost.message() << "\n" << transcript();
             return {};
         }
-        std::vector<std::string> answer;
-        std::string read;
-        while (readLine(read)) {
-            transcript_ += read + "\n";
-            if (read == "ok")
-                return answer;
-            if (read.starts_with("error:")) {
-                ADD_FAILURE() << command << ": " << read;
-                return answer;
-            }
-            answer.push_back(read);
-        }
-        ADD_FAILURE() << "no answer to " << command << "\n" << transcript_;
-        return answer;
     }
 
     // Runs until the main menu has arrived and taken its mode.
@@ -116,7 +61,7 @@ public:
     {
         for (int i = 0; i < 60 && !state().starts_with("mode=1 screen=6 dialog= paused=0 fading=0"); ++i)
             send("wait 1000");
-        ASSERT_TRUE(state().starts_with("mode=1 screen=6")) << transcript_;
+        ASSERT_TRUE(state().starts_with("mode=1 screen=6")) << transcript();
     }
 
     std::string state()
@@ -129,26 +74,17 @@ public:
     }
     std::string dialog()
     {
-        static const std::regex shown("dialog=(\\S*)");
-        std::smatch match;
-        const std::string line = state();
-        return std::regex_search(line, match, shown) ? match[1].str() : std::string("?");
+        const std::optional<autoplay::GameState> shown = autoplay::readState(send("state"));
+        return shown ? shown->dialog : std::string("?");
     }
     std::string player()
     {
-        const std::string line = state();
-        const size_t at = line.find(" player=");
-        return at == std::string::npos ? std::string("?") : line.substr(at + 8);
+        const std::optional<autoplay::GameState> shown = autoplay::readState(send("state"));
+        return shown ? shown->player : std::string("?");
     }
 
-    Found find(const std::string& name)
-    {
-        for (const std::string& line : send("find " + name)) {
-            if (line.starts_with("node "))
-                return parseNode(line);
-        }
-        return {};
-    }
+    // The node's rectangle on the screen; a node that is not there is not drawn.
+    NodeBox find(const std::string& name) { return autoplay::readNode(send("find " + name)).value_or(NodeBox{}); }
     // The pointer arrives with a motion of its own: a button it leaves takes the first motion
     // as its own, as the many motions of a real pointer would let it.
     void clickAt(int x, int y)
@@ -161,23 +97,23 @@ public:
     // Clicks the centre of a node found by id or button value; the fades it starts run out.
     void click(const std::string& name)
     {
-        const Found node = find(name);
-        ASSERT_TRUE(node.drawn()) << name << " is not on the screen\n" << transcript_;
-        clickAt(node.x + node.w / 2, node.y + node.h / 2);
+        const NodeBox node = find(name);
+        ASSERT_TRUE(node.drawn()) << name << " is not on the screen\n" << transcript();
+        clickAt(node.centreX(), node.centreY());
     }
     // Clicks a row of the player list: row 0 offers a new player, the players follow.
     void clickRow(int row)
     {
-        const Found list = find("playerlist");
-        clickAt(list.x + list.w / 2, list.y + 16 + 28 * row);
+        const NodeBox list = find("playerlist");
+        clickAt(list.centreX(), list.y + 16 + 28 * row);
     }
     // Drags a volume slider's knob from one value to another: the knob, 28 pixels wide, travels
     // the slider's width less its own over the values 0 to 100.
     void dragKnob(const std::string& slider, int from, int to)
     {
-        const Found found = find(slider);
+        const NodeBox found = find(slider);
         const auto knobAt = [&](int value) { return std::to_string(found.x + (found.w - 28) * value / 100 + 14); };
-        const std::string y = std::to_string(found.y + found.h / 2);
+        const std::string y = std::to_string(found.centreY());
         send("drag " + knobAt(from) + " " + y + " " + knobAt(to) + " " + y);
     }
     void typeName(const std::string& name)
@@ -187,85 +123,25 @@ public:
         send("key 13");
         send("wait 500");
     }
-    std::vector<Found> nodes(int kind)
-    {
-        std::vector<Found> found;
-        for (const std::string& line : send("nodes " + std::to_string(kind))) {
-            if (line.starts_with("node "))
-                found.push_back(parseNode(line));
-        }
-        return found;
-    }
+    std::vector<NodeBox> nodes(int kind) { return autoplay::readNodes(send("nodes " + std::to_string(kind))); }
 
     // Asks the game to quit and answers its exit status.
-    int quit() { return endWith("quit"); }
+    int quit() { return console_.finish("quit", kEndLimit); }
     // Clicks a button that ends the game by itself (its input stays open) and answers its exit
     // status; -1 when the game did not end.
     int clickToQuit(const std::string& name)
     {
-        const Found node = find(name);
-        const std::string at = std::to_string(node.x + node.w / 2) + " " + std::to_string(node.y + node.h / 2);
+        const NodeBox node = find(name);
+        const std::string at = std::to_string(node.centreX()) + " " + std::to_string(node.centreY());
         send("move " + at);
-        return endWith("click " + at);
+        return console_.finish("click " + at, kEndLimit);
     }
+
+    const std::string& transcript() const { return console_.transcript(); }
 
 private:
-    int endWith(const std::string& command)
-    {
-        const std::string line = command + "\n";
-        if (write(input_, line.data(), line.size()) < 0)
-            return -1;
-        std::string rest;
-        while (readLine(rest))
-            transcript_ += rest + "\n";
-        int status = 0;
-        pid_t ended = 0;
-        for (int i = 0; i < 500 && ended == 0; ++i) {
-            ended = waitpid(pid_, &status, WNOHANG);
-            if (ended == 0)
-                usleep(10000);
-        }
-        if (ended == 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, &status, 0);
-            ended_ = true;
-            return -1;
-        }
-        ended_ = true;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-public:
-    const std::string& transcript() const { return transcript_; }
-
-private:
-    bool readLine(std::string& line)
-    {
-        line.clear();
-        for (;;) {
-            const size_t end = buffer_.find('\n');
-            if (end != std::string::npos) {
-                line = buffer_.substr(0, end);
-                buffer_.erase(0, end + 1);
-                return true;
-            }
-            pollfd waiting{output_, POLLIN, 0};
-            if (poll(&waiting, 1, kAnswerMilliseconds) <= 0)
-                return false;
-            char chunk[4096];
-            const ssize_t got = ::read(output_, chunk, sizeof chunk);
-            if (got <= 0)
-                return false;
-            buffer_.append(chunk, static_cast<size_t>(got));
-        }
-    }
-
-    pid_t pid_ = -1;
-    int input_ = -1;
-    int output_ = -1;
-    bool ended_ = false;
-    std::string buffer_;
-    std::string transcript_;
+    autoplay::ChildProcess game_;
+    autoplay::ConsoleClient console_;
 };
 
 std::string playerLine(const std::string& name, const std::string& file, bool isDefault)
@@ -459,7 +335,7 @@ TEST_F(MenuDialogsTest, TheHighScoreTableShowsTenRowsAtATimeAndScrolls)
     auto game = start();
     game->click("viewHighScoresBtn");
     EXPECT_EQ(game->dialog(), "highScoreDlg");
-    std::vector<Found> shown = game->nodes(160);
+    std::vector<NodeBox> shown = game->nodes(160);
     ASSERT_EQ(shown.size(), 12u);
     EXPECT_TRUE(shown[0].drawn());
     EXPECT_TRUE(shown[9].drawn());

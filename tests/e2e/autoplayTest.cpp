@@ -1,0 +1,135 @@
+// The automatic player against the real game and the demo data: each test runs autoplay as a
+// program, bounded in time, and reads what it printed and the per-user files it left behind.
+#include "ProgramRun.h"
+
+#include "tools/autoplay/console/ChildProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace kel {
+namespace {
+
+using namespace std::chrono_literals;
+using test::ProgramRun;
+using test::readText;
+using test::TemporaryFolder;
+
+// Real time for a whole run: far more than the player needs, so only a hang reaches it.
+constexpr std::chrono::milliseconds kRunLimit = 300s;
+
+// Runs autoplay with arguments, its output read as it comes; a run past the limit is killed and
+// fails the test.
+ProgramRun runAutoplay(const std::vector<std::string>& arguments, const std::filesystem::path& scratch)
+{
+    const std::filesystem::path errors = scratch / "autoplay.err";
+    autoplay::ChildProcess player(std::string(QUILLMOOR_BINARY_DIR) + "/autoplay", arguments, errors.string());
+    player.closeInput();
+    ProgramRun run;
+    const auto deadline = std::chrono::steady_clock::now() + kRunLimit;
+    const auto left = [&] {
+        return std::max(0ms, std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()));
+    };
+    std::string line;
+    while (player.readLine(line, left()) == autoplay::ChildProcess::Read::Line)
+        run.out += line + "\n";
+    const std::optional<int> status = player.waitForExit(left());
+    if (!status) {
+        player.kill();
+        ADD_FAILURE() << "autoplay did not end within " << kRunLimit.count() << " ms\n" << run.out;
+    }
+    run.status = status.value_or(-1);
+    run.err = readText(errors);
+    return run;
+}
+
+class AutoplayTest : public ::testing::Test {
+protected:
+    ProgramRun play(std::vector<std::string> arguments)
+    {
+        const std::vector<std::string> common = {"--data", std::string(QUILLMOOR_BINARY_DIR) + "/data", "--user-dir",
+                                                 user_.string(), "--seed", "1"};
+        arguments.insert(arguments.begin(), common.begin(), common.end());
+        return runAutoplay(arguments, folder_.path());
+    }
+    int playersListed() const
+    {
+        const std::string list = readText(user_ / "players.mse");
+        int count = 0;
+        for (std::size_t at = list.find("<vnr:playeronlist"); at != std::string::npos;
+             at = list.find("<vnr:playeronlist", at + 1))
+            ++count;
+        return count;
+    }
+
+    TemporaryFolder folder_{"autoplay-e2e"};
+    std::filesystem::path user_ = folder_.path() / "user";
+};
+
+// The adventure's screens go no further than the main menu yet: the player makes itself a
+// player, presses Play, and says where it stands when nothing comes of it.
+TEST_F(AutoplayTest, MakesAPlayerFromTheSplashScreensOnAndPressesPlay)
+{
+    const ProgramRun run = play({"--to", "1"});
+    EXPECT_EQ(run.status, 1) << run.out << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("autoplay: stuck at level 1 on screen 6 (mode 1): nothing changed for 60 virtual seconds; "
+                           "the last move: clicked adventureBtn"),
+              std::string::npos)
+        << run.err;
+    const std::string list = readText(user_ / "players.mse");
+    EXPECT_NE(list.find("name=\"Autoplay\""), std::string::npos) << list;
+    EXPECT_NE(list.find("default=\"true\""), std::string::npos) << list;
+    EXPECT_TRUE(std::filesystem::exists(user_ / "save0.mse"));
+}
+
+TEST_F(AutoplayTest, AFolderWithACurrentPlayerGoesOnWithThatPlayer)
+{
+    play({"--to", "1"});
+    ASSERT_EQ(playersListed(), 1);
+    const ProgramRun again = play({"--to", "1"});
+    EXPECT_NE(again.err.find("clicked adventureBtn"), std::string::npos) << again.err;
+    EXPECT_EQ(playersListed(), 1) << "no second player";
+}
+
+TEST_F(AutoplayTest, AFinishedAdventureIsAcknowledgedAndPlayedAgain)
+{
+    const std::string head = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<!-- V1.0.0.0, V1.0.0.0 -->\r\n<xui>\r\n";
+    std::filesystem::create_directories(user_);
+    std::ofstream(user_ / "players.mse", std::ios::binary)
+        << head << "<vnr:playeronlist file=\"save0.mse\" name=\"Ann\" gender=\"generic\" default=\"true\"/>\r\n</xui>\r\n";
+    std::ofstream(user_ / "save0.mse", std::ios::binary)
+        << head << "<vnr:playerprofile username=\"Ann\" filename=\"save0.mse\" missions=\"1\" mission=\"1\" levels=\"1\" "
+                   "level=\"1\" isfirsttimemap=\"true\" isgamerestarted=\"true\" isfirsttimerestartgame=\"true\"/>\r\n"
+                   "</xui>\r\n";
+    const ProgramRun run = play({"--to", "1"});
+    EXPECT_NE(run.err.find("clicked adventureBtn"), std::string::npos) << run.err;
+    EXPECT_NE(readText(user_ / "save0.mse").find("isfirsttimerestartgame=\"false\""), std::string::npos)
+        << "the announcement answered";
+    EXPECT_EQ(playersListed(), 1) << "Ann plays on";
+}
+
+TEST_F(AutoplayTest, AGameThatCannotBeRunAndABadCommandLineAreRefusedWithAReason)
+{
+    const ProgramRun missing = play({"--game", "/no/such/quillmoor"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("autoplay: cannot start /no/such/quillmoor"), std::string::npos) << missing.err;
+
+    const ProgramRun badSeed = play({"--seed", "many"});
+    EXPECT_EQ(badSeed.status, 1);
+    EXPECT_NE(badSeed.err.find("--seed needs a number"), std::string::npos) << "the game's own refusal\n" << badSeed.err;
+    EXPECT_NE(badSeed.err.find("autoplay: "), std::string::npos) << badSeed.err;
+
+    const ProgramRun badLevel = play({"--to", "none"});
+    EXPECT_EQ(badLevel.status, 1);
+    EXPECT_NE(badLevel.err.find("--to needs a level number"), std::string::npos) << badLevel.err;
+    EXPECT_NE(badLevel.err.find("Usage: autoplay"), std::string::npos) << badLevel.err;
+}
+
+} // namespace
+} // namespace kel
