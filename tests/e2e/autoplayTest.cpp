@@ -71,29 +71,27 @@ protected:
     std::filesystem::path user_ = folder_.path() / "user";
 };
 
-// The adventure's screens go no further than the main menu yet: the player makes itself a
-// player, presses Play, and says where it stands when nothing comes of it.
-TEST_F(AutoplayTest, MakesAPlayerFromTheSplashScreensOnAndPressesPlay)
+// From the splash screens the player makes itself a player, presses Play, answers the map's
+// letter and how-to-play, and enters the first level's location.
+TEST_F(AutoplayTest, MakesAPlayerAndReachesTheFirstLocation)
 {
-    const ProgramRun run = play({"--to", "1"});
-    EXPECT_EQ(run.status, 1) << run.out << run.err;
-    EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find("autoplay: stuck at level 1 on screen 6 (mode 1): nothing changed for 60 virtual seconds; "
-                           "the last move: clicked adventureBtn"),
-              std::string::npos)
-        << run.err;
+    const ProgramRun run = play({"--to", "1", "--skip-puzzles"});
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_TRUE(run.out.starts_with("level 1 scene=harbourmaster ")) << run.out;
     const std::string list = readText(user_ / "players.mse");
     EXPECT_NE(list.find("name=\"Autoplay\""), std::string::npos) << list;
     EXPECT_NE(list.find("default=\"true\""), std::string::npos) << list;
-    EXPECT_TRUE(std::filesystem::exists(user_ / "save0.mse"));
+    const std::string save = readText(user_ / "save0.mse");
+    EXPECT_NE(save.find("isfirsttimemap=\"false\""), std::string::npos) << "the letter and the map were read";
 }
 
 TEST_F(AutoplayTest, AFolderWithACurrentPlayerGoesOnWithThatPlayer)
 {
-    play({"--to", "1"});
+    ASSERT_EQ(play({"--to", "1"}).status, 0);
     ASSERT_EQ(playersListed(), 1);
     const ProgramRun again = play({"--to", "1"});
-    EXPECT_NE(again.err.find("clicked adventureBtn"), std::string::npos) << again.err;
+    EXPECT_EQ(again.status, 0) << again.out << again.err;
+    EXPECT_TRUE(again.out.starts_with("level 1 scene=harbourmaster ")) << again.out;
     EXPECT_EQ(playersListed(), 1) << "no second player";
 }
 
@@ -105,10 +103,11 @@ TEST_F(AutoplayTest, AFinishedAdventureIsAcknowledgedAndPlayedAgain)
         << head << "<vnr:playeronlist file=\"save0.mse\" name=\"Ann\" gender=\"generic\" default=\"true\"/>\r\n</xui>\r\n";
     std::ofstream(user_ / "save0.mse", std::ios::binary)
         << head << "<vnr:playerprofile username=\"Ann\" filename=\"save0.mse\" missions=\"1\" mission=\"1\" levels=\"1\" "
-                   "level=\"1\" isfirsttimemap=\"true\" isgamerestarted=\"true\" isfirsttimerestartgame=\"true\"/>\r\n"
-                   "</xui>\r\n";
+                   "level=\"1\" gamesplayed=\"1\" isfirsttimemap=\"true\" isgamerestarted=\"true\" "
+                   "isfirsttimerestartgame=\"true\"/>\r\n</xui>\r\n";
     const ProgramRun run = play({"--to", "1"});
-    EXPECT_NE(run.err.find("clicked adventureBtn"), std::string::npos) << run.err;
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_TRUE(run.out.starts_with("level 1 scene=harbourmaster ")) << run.out;
     EXPECT_NE(readText(user_ / "save0.mse").find("isfirsttimerestartgame=\"false\""), std::string::npos)
         << "the announcement answered";
     EXPECT_EQ(playersListed(), 1) << "Ann plays on";
