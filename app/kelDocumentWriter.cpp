@@ -21,7 +21,11 @@ bool forbiddenInXml(char c)
 } // namespace
 
 kelDocumentWriter::kelDocumentWriter(std::string_view versionText, std::string_view productVersionText)
-    : out_(head(std::string(versionText) + ", " + std::string(productVersionText)))
+    : kelDocumentWriter(std::string(versionText) + ", " + std::string(productVersionText))
+{
+}
+
+kelDocumentWriter::kelDocumentWriter(std::string_view comment) : out_(head(comment))
 {
 }
 
@@ -36,6 +40,14 @@ kelDocumentWriter& kelDocumentWriter::beginElement(std::string_view name, int in
     out_ += '<';
     out_ += kPrefix;
     out_ += ':';
+    out_ += name;
+    return *this;
+}
+
+kelDocumentWriter& kelDocumentWriter::beginPlainElement(std::string_view name, int indent)
+{
+    indentBy(indent);
+    out_ += '<';
     out_ += name;
     return *this;
 }
@@ -64,9 +76,9 @@ kelDocumentWriter& kelDocumentWriter::text(std::string_view name, std::string_vi
     return *this;
 }
 
-kelDocumentWriter& kelDocumentWriter::endElement()
+kelDocumentWriter& kelDocumentWriter::endElement(Close close)
 {
-    out_ += "/>";
+    out_ += close == Close::Spaced ? " />" : "/>";
     endLine();
     return *this;
 }
@@ -92,10 +104,7 @@ kelDocumentWriter& kelDocumentWriter::closeContainer(int indent)
 
 kelDocumentWriter& kelDocumentWriter::label(std::string_view caption, int indent)
 {
-    indentBy(indent);
-    out_ += "<label";
-    attribute("caption", escape(caption));
-    return endElement();
+    return beginPlainElement("label", indent).text("caption", caption).endElement();
 }
 
 std::string kelDocumentWriter::finish()

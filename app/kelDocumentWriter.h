@@ -13,19 +13,26 @@ namespace kel {
 
 class kelDocumentWriter {
 public:
+    // How an element's line closes: "/>", or " />" as the high-score file has it.
+    enum class Close { Tight, Spaced };
+
     // The comment line holds the two version texts.
     kelDocumentWriter(std::string_view versionText, std::string_view productVersionText);
+    // The comment line holds comment.
+    explicit kelDocumentWriter(std::string_view comment);
 
     // "<vnr:name"; the attributes follow, then endElement.
     kelDocumentWriter& beginElement(std::string_view name, int indent = 0);
+    // "<name": an engine element, without the game's prefix.
+    kelDocumentWriter& beginPlainElement(std::string_view name, int indent = 0);
     kelDocumentWriter& integer(std::string_view name, int32_t value);
     // "%f" in the "C" locale: six decimals and a point, whatever the user's language.
     kelDocumentWriter& decimal(std::string_view name, double value);
     kelDocumentWriter& flag(std::string_view name, bool value);
     // Escaped: every text may hold the XML special characters.
     kelDocumentWriter& text(std::string_view name, std::string_view value);
-    // "/>" and the line end.
-    kelDocumentWriter& endElement();
+    // "/>" (or " />") and the line end.
+    kelDocumentWriter& endElement(Close close = Close::Tight);
 
     // "<vnr:container id="...">" on its own line, and its closing line.
     kelDocumentWriter& openContainer(std::string_view id, int indent = 0);

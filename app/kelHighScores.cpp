@@ -1,11 +1,13 @@
 #include "kelHighScores.h"
 
 #include "app/kelDocumentWriter.h"
+#include "app/kelUserFiles.h"
+#include "game/kelHScoreRow.h"
 #include "app/kelRanks.h"
 #include "platform/atomicFile.h"
 #include "platform/numberReaders.h"
 #include "platform/sglPath.h"
-#include "xui/xmlParser.h"
+#include "xui/xuiDocument.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,8 +17,6 @@ namespace kel {
 
 namespace {
 
-constexpr std::string_view kRowElement = "vnr:hscorerow";
-
 // Empty for a gender that has no word.
 std::string_view genderName(int32_t gender)
 {
@@ -24,52 +24,23 @@ std::string_view genderName(int32_t gender)
     return gender >= 0 && static_cast<size_t>(gender) < words.size() ? words[static_cast<size_t>(gender)] : std::string_view();
 }
 
-// Reads every row element directly under the root; anything else is passed over.
-class RowReader : public xmlParser {
-public:
-    void startElement(const std::string& name, const xuiXMLAttributes& attributes) override
-    {
-        if (depth_ == 0 && name != "xui")
-            stopParse("the outermost element is not \"xui\"");
-        if (depth_++ == 1 && name == kRowElement)
-            rows.push_back(readHighScoreRow(attributes));
-    }
-    void endElement(const std::string&) override { --depth_; }
-
-    std::vector<kelHighScoreRow> rows;
-
-private:
-    int depth_ = 0;
-};
-
-void appendAttribute(std::string& out, std::string_view name, std::string_view value)
+void writeRow(kelDocumentWriter& writer, const kelHighScoreRow& row)
 {
-    out.append(" ").append(name).append("=\"").append(value).append("\"");
-}
-
-void appendRow(std::string& out, const kelHighScoreRow& row)
-{
-    out.append("\t<").append(kRowElement);
-    appendAttribute(out, "w", std::to_string(row.width));
-    appendAttribute(out, "h", std::to_string(row.height));
-    appendAttribute(out, "name", kelDocumentWriter::escape(row.name));
-    appendAttribute(out, "score", std::to_string(row.score));
-    appendAttribute(out, "rank", std::to_string(row.rank));
-    appendAttribute(out, "time", kelDocumentWriter::decimalText(row.time));
-    appendAttribute(out, "specialitem1", std::to_string(row.specialItem1));
-    appendAttribute(out, "specialitem2", std::to_string(row.specialItem2));
-    appendAttribute(out, "hiddenitem", std::to_string(row.hiddenItem));
-    appendAttribute(out, "maxspecialitem1", std::to_string(row.maxSpecialItem1));
-    appendAttribute(out, "gamesplayed", std::to_string(row.gamesPlayed));
+    writer.beginElement("hscorerow", 1)
+        .integer("w", row.width)
+        .integer("h", row.height)
+        .text("name", row.name)
+        .integer("score", row.score)
+        .integer("rank", row.rank)
+        .decimal("time", row.time)
+        .integer("specialitem1", row.specialItem1)
+        .integer("specialitem2", row.specialItem2)
+        .integer("hiddenitem", row.hiddenItem)
+        .integer("maxspecialitem1", row.maxSpecialItem1)
+        .integer("gamesplayed", row.gamesPlayed);
     if (const std::string_view gender = genderName(row.gender); !gender.empty())
-        appendAttribute(out, "gender", gender);
-    out.append(" />\r\n");
-}
-
-bool isHostFile(const std::string& path)
-{
-    std::error_code error;
-    return std::filesystem::exists(path, error);
+        writer.text("gender", gender);
+    writer.endElement(kelDocumentWriter::Close::Spaced);
 }
 
 } // namespace
@@ -116,12 +87,17 @@ int kelHighScores::removePlayer(const std::string& name)
 void kelHighScores::load(const std::string& userFolder, const std::string& defaultPath, const std::string& versionText)
 {
     const std::string userPath = userFolder.empty() ? std::string() : combine(userFolder, kFileName);
-    if (!userPath.empty() && readFile(userPath, rows))
-        return;
-    // Whatever the player had is kept before the default takes its place.
-    const bool blocked = !userPath.empty() && isHostFile(userPath) && keepAside(userPath).empty();
+    // Whatever the player had is kept before the default takes its place; what cannot be kept
+    // is not written over.
+    kelUnreadable kept = kelUnreadable::Missing;
+    if (!userPath.empty()) {
+        if (const std::unique_ptr<xuiDocument> document = loadUserDocumentKeepingBadOnes(userPath, &kept)) {
+            appendRows(*document, rows);
+            return;
+        }
+    }
     readFile(defaultPath, rows);
-    if (!userPath.empty() && !blocked)
+    if (!userPath.empty() && kept != kelUnreadable::NotKept)
         save(userFolder, versionText);
 }
 
@@ -132,20 +108,27 @@ void kelHighScores::save(const std::string& userFolder, const std::string& versi
 
 bool kelHighScores::readFile(const std::string& path, std::vector<kelHighScoreRow>& rows)
 {
-    RowReader reader;
-    if (!parseFile(path, reader, 0))
+    const std::unique_ptr<xuiDocument> document = loadUserDocument(path);
+    if (!document)
         return false;
-    rows.insert(rows.end(), reader.rows.begin(), reader.rows.end());
+    appendRows(*document, rows);
     return true;
+}
+
+void kelHighScores::appendRows(const xuiDocument& document, std::vector<kelHighScoreRow>& rows)
+{
+    for (int i = 0; i < document.childCount(); ++i) {
+        if (const kelHScoreRow* row = kelHScoreRow::cast(document.childAt(i)))
+            rows.push_back(row->data());
+    }
 }
 
 std::string kelHighScores::fileText(const std::vector<kelHighScoreRow>& rows, const std::string& versionText)
 {
-    std::string out = kelDocumentWriter::head(versionText);
+    kelDocumentWriter writer(versionText);
     for (const kelHighScoreRow& row : rows)
-        appendRow(out, row);
-    out.append("</xui>\r\n");
-    return out;
+        writeRow(writer, row);
+    return writer.finish();
 }
 
 kelHighScoreRow highScoreRowOf(const kelPlayerProfile& profile)

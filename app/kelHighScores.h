@@ -13,6 +13,8 @@
 
 namespace kel {
 
+class xuiDocument;
+
 // The row a profile's game makes.
 kelHighScoreRow highScoreRowOf(const kelPlayerProfile& profile);
 
@@ -39,6 +41,8 @@ public:
     // The rows read from path appended to rows; false (rows unchanged) when the file is missing
     // or malformed.
     static bool readFile(const std::string& path, std::vector<kelHighScoreRow>& rows);
+    // The document's rows (its root's high-score rows, in order) appended to rows.
+    static void appendRows(const xuiDocument& document, std::vector<kelHighScoreRow>& rows);
     static std::string fileText(const std::vector<kelHighScoreRow>& rows, const std::string& versionText);
 
     // Every row, and every row recorded later, takes the size the table lays rows out at: the

@@ -1,6 +1,7 @@
 #include "kelOptions.h"
 
 #include "app/kelDocumentWriter.h"
+#include "app/kelUserFiles.h"
 #include "game/kelXMLExtension.h"
 #include "platform/atomicFile.h"
 #include "platform/audio/AudioMixer.h"
@@ -30,11 +31,6 @@ const char* flagText(bool value)
     return value ? "true" : "false";
 }
 
-void appendLabel(std::string& out, const char* id, const std::string& caption)
-{
-    out.append("<label id=\"").append(id).append("\" caption=\"").append(caption).append("\"/>\r\n");
-}
-
 // The labels of the options document, looked up by id wherever they stand.
 class OptionLabels {
 public:
@@ -61,12 +57,6 @@ private:
     xuiDocument* document_;
 };
 
-bool fileExists(const std::string& path)
-{
-    std::error_code error;
-    return std::filesystem::exists(path, error);
-}
-
 } // namespace
 
 const std::string& kelOptions::getUserFolder()
@@ -79,15 +69,9 @@ const std::string& kelOptions::getUserFolder()
 bool kelOptions::loadOptions(const std::string& path)
 {
     optionsPath = path;
-    xuiXMLParser parser;
-    registerGameExtensions(parser);
-    const std::unique_ptr<xuiDocument> document = parser.loadDocument(path);
-    if (!document) {
-        // Kept, so that the next save does not silently replace what the player had.
-        if (fileExists(path))
-            keepAside(path);
+    const std::unique_ptr<xuiDocument> document = loadUserDocumentKeepingBadOnes(path);
+    if (!document)
         return true;
-    }
     const OptionLabels labels(document.get());
     labels.readNumber(kMusicId, musicVolume);
     labels.readNumber(kSoundId, soundVolume);
@@ -107,15 +91,17 @@ void kelOptions::saveOptions() const
 
 std::string kelOptions::fileText() const
 {
-    std::string out = kelDocumentWriter::head(productVersionText);
-    appendLabel(out, kMusicId, std::to_string(musicVolume));
-    appendLabel(out, kSoundId, std::to_string(soundVolume));
-    appendLabel(out, kRelaxedId, flagText(relaxedMode));
-    appendLabel(out, kHintsId, flagText(unlimitedHints));
-    appendLabel(out, kFullScreenId, flagText(fullScreen));
-    appendLabel(out, kAccelerationId, flagText(hardwareAcceleration));
-    out.append("</xui>\r\n");
-    return out;
+    kelDocumentWriter writer(productVersionText);
+    const auto option = [&writer](const char* id, const std::string& value) {
+        writer.beginPlainElement("label").text("id", id).text("caption", value).endElement();
+    };
+    option(kMusicId, std::to_string(musicVolume));
+    option(kSoundId, std::to_string(soundVolume));
+    option(kRelaxedId, flagText(relaxedMode));
+    option(kHintsId, flagText(unlimitedHints));
+    option(kFullScreenId, flagText(fullScreen));
+    option(kAccelerationId, flagText(hardwareAcceleration));
+    return writer.finish();
 }
 
 void kelOptions::clampVolumes()

@@ -4,6 +4,7 @@
 
 #include "kelDocumentWriter.h"
 #include "kelRanks.h"
+#include "kelUserFiles.h"
 
 #include "game/kelXMLExtension.h"
 #include "platform/Exception.h"
@@ -42,12 +43,6 @@ constexpr size_t kMaxSaveDigits = 10;
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-bool fileExists(const std::string& path)
-{
-    std::error_code error;
-    return std::filesystem::exists(path, error);
 }
 
 void complain(const std::string& path, const std::string& what)
@@ -208,25 +203,14 @@ std::string kelPlayers::pathOf(std::string_view fileName) const
 
 // ---- The player list ----
 
-std::unique_ptr<xuiDocument> kelPlayers::loadUserDocument(const std::string& path) const
-{
-    // No string table: the player's own words must come back as they were written.
-    xuiXMLParser parser;
-    registerGameExtensions(parser);
-    return parser.loadDocument(path);
-}
-
 bool kelPlayers::loadPlayerList()
 {
     entries_.clear();
     selected_ = -1;
     const std::string path = pathOf(kListFileName);
-    std::unique_ptr<xuiDocument> document = loadUserDocument(path);
-    if (!document) {
-        if (fileExists(path))
-            keepAside(path);
+    std::unique_ptr<xuiDocument> document = loadUserDocumentKeepingBadOnes(path);
+    if (!document)
         return false;
-    }
     for (xuiNode* node : findAllNodes(document.get(), KEL_TYPE_PLAYERONLIST))
         entries_.push_back(static_cast<kelPlayerOnList*>(node)->entry);
     const auto found = std::find_if(entries_.begin(), entries_.end(),
@@ -264,13 +248,16 @@ bool kelPlayers::loadProfile()
         return false;
     }
     const std::string path = pathOf(file);
-    std::unique_ptr<xuiDocument> document = loadUserDocument(path);
+    kelUnreadable kept = kelUnreadable::Missing;
+    std::unique_ptr<xuiDocument> document = loadUserDocumentKeepingBadOnes(path, &kept);
     kelPlayerProfile* profile = document ? kelPlayerProfile::cast(findNode(document.get(), KEL_TYPE_PLAYERPROFILE))
                                          : nullptr;
     if (profile == nullptr) {
-        if (fileExists(path))
+        // A document without a saved game in it cannot be played either; it is kept like any
+        // unreadable one.
+        if (document && userFileExists(path))
             keepAside(path);
-        else
+        else if (!document && kept == kelUnreadable::Missing)
             complain(path, "saved game is missing");
         return false;
     }

@@ -90,7 +90,6 @@ public:
     std::function<void(const std::string& name)> onPlayerDeleted;
 
 private:
-    std::unique_ptr<xuiDocument> loadUserDocument(const std::string& path) const;
     void readFoundLists(xuiDocument& document);
     void writeProfile(kelDocumentWriter& writer, const kelPlayerProfile& profile) const;
     void makeOnlyDefault(int index);
