@@ -98,6 +98,9 @@ void kelApplication::shutdown()
     fadeScreenEvent_.release();
     fadeDialogEvent_.release();
     splashScreens.release();
+    // The scene's nodes stand in the environment's tree: they go back before the tree goes.
+    sceneLoader.release();
+    sceneLoader.setPlaceholders(nullptr, nullptr);
     for (xuiNode* node : rootDocument.removeAllChildren())
         delete node;
     releaseRetiredNodes();

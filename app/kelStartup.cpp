@@ -53,6 +53,8 @@ void* openForLibrary(const char* path, const char* mode)
     }
 }
 
+} // namespace
+
 void handFileAccessToLibrary()
 {
     gfSDLSetCallBacksForRWOps(
@@ -66,6 +68,8 @@ void handFileAccessToLibrary()
         },
         [](void* stream) { return vfsClose(static_cast<VfsStream*>(stream)); });
 }
+
+namespace {
 
 // Releases everything that start-up took, in reverse order, whatever ended the run.
 class ShutdownRoutine {

@@ -24,6 +24,9 @@ int runQuillmoor(const kelLaunchOptions& launch, const std::string& startFolder,
 // The folder the data is read from: the one given, else "data" beside the program.
 std::string chooseDataFolder(const std::string& exeFolder, const std::string& givenFolder);
 
+// The graphics library reads every picture through the mounted file systems.
+void handFileAccessToLibrary();
+
 // "V<major>.<minor>.<patch>.<tweak>" of the program's version.
 std::string programVersionText();
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/Exception.h"
+#include "app/kelStartup.h"
 #include "platform/vfs/gfvfs.h"
 #include "support/InProcessGraphics.h"
 
@@ -139,29 +140,6 @@ public:
     }
 
 private:
-    // As the program does: the library reads pictures through the mounted file systems.
-    static void handFileAccessToLibrary()
-    {
-        gfSDLSetCallBacksForRWOps(
-            [](const char* file, const char* mode) -> void* {
-                try {
-                    return vfsOpen(file, mode);
-                } catch (const Exception&) {
-                    return nullptr;
-                }
-            },
-            [](void* stream, long offset, int whence) {
-                return vfsSeek(static_cast<VfsStream*>(stream), offset, whence);
-            },
-            [](void* buffer, std::size_t size, std::size_t count, void* stream) {
-                return vfsRead(buffer, size, count, static_cast<VfsStream*>(stream));
-            },
-            [](const void* buffer, std::size_t size, std::size_t count, void* stream) {
-                return vfsWrite(buffer, size, count, static_cast<VfsStream*>(stream));
-            },
-            [](void* stream) { return vfsClose(static_cast<VfsStream*>(stream)); });
-    }
-
     // Bound first, so that the file access is handed to a library that is there.
     InProcessGraphics graphics_;
     std::set<std::string> members_;
