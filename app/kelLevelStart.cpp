@@ -4,6 +4,7 @@
 #include "kelApplication.h"
 
 #include "app/kelLevelSets.h"
+#include "app/kelPuzzleFiles.h"
 #include "game/kelClock.h"
 #include "game/kelHint.h"
 #include "game/kelLevel.h"
@@ -11,11 +12,9 @@
 #include "game/kelPda.h"
 #include "game/kelPlayerProfile.h"
 #include "game/kelScore.h"
-#include "platform/sglPath.h"
 #include "xui/xuiNodeSearch.h"
 
 #include <cstdio>
-#include <string_view>
 
 namespace kel {
 
@@ -24,28 +23,7 @@ namespace {
 // The game beyond the last level's time: what the level results measure a whole game against.
 constexpr float kDeadlineMargin = 1800.0f;
 
-// The puzzle after a scene, by its file's extension (case matters), and the screen it is played on.
-struct kelPuzzleKind {
-    std::string_view extension;
-    int32_t screen;
-};
-
-constexpr kelPuzzleKind kPuzzleKinds[] = {
-    {"tgl", 10}, {"trg", 11}, {"jsw", 13}, {"wsg", 14}, {"m2g", 17}, {"mtg", 18},
-    {"sgl", 20}, {"pog", 12}, {"bpg", 19}, {"ssg", 21}, {"std", 9},
-};
-
 } // namespace
-
-int32_t puzzleScreenOf(const std::string& fileName)
-{
-    const std::string extension = extensionOf(fileName);
-    for (const kelPuzzleKind& kind : kPuzzleKinds) {
-        if (kind.extension == extension)
-            return kind.screen;
-    }
-    return kScreenNone;
-}
 
 // ---- The level sets ----
 
