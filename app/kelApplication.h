@@ -198,6 +198,8 @@ public:
     void goToScene(const std::string& sceneName) override;
     void onUnlimitedFinishedShown() override;
     void onMissionDialogContinue() override;
+    // The hand over a location that has something left to find.
+    void pointAtLocations();
 
     // ---- Levels (kelLevelStart.cpp) ----
     // The adventure's missions of the profile's set, positioned at its level; throws Exception

@@ -9,6 +9,8 @@
 #include "game/kelMap.h"
 #include "game/kelMissionLevels.h"
 #include "game/kelPlayerProfile.h"
+#include "game/kelSceneButton.h"
+#include "xui/xuiCursor.h"
 #include "xui/xuiDialog.h"
 #include "xui/xuiLabel.h"
 #include "xui/xuiNodeSearch.h"
@@ -183,6 +185,23 @@ void kelApplication::showContinueMissionDialog()
     }
     fadeDelay = 0.0f;
     showDialog(shown, kDimNone, kBeginLevelSeconds);
+}
+
+// ---- The pointer over the map ----
+
+// A location with something left to find takes the hand; the rest keeps what the pointer found.
+void kelApplication::pointAtLocations()
+{
+    kelMap* map = environment.map;
+    if (mode != kModeMap || !map || !environment.cursor || dialogState != kDialogNone || paused || fadeInProgress)
+        return;
+    const xuiPoint mouse = xuiCursor::getMousePosition();
+    for (kelSceneButton* icon : map->pageIcons()) {
+        if (icon->count() > 0 && icon->hasFlags(XUI_FLAGS_DEFAULT) && icon->getRect(true).containsPoint(mouse.x, mouse.y)) {
+            environment.cursor->setHardwareCursor("hand");
+            return;
+        }
+    }
 }
 
 // ---- Going to a location ----

@@ -18,6 +18,7 @@ public:
     // Null for an id the environment lacks.
     kelLeaveDialog* dialog(std::string_view id) const override;
     void onEnvironmentLoaded() override;
+    void update() override { pointAtLocations(); }
 
     // Where a centred dialog's panel of size overlay goes: in the middle of the rightmost width
     // pixels of the screen, and of the top height pixels.
