@@ -10,8 +10,10 @@
 
 namespace kel {
 
+class kelEyeSpySet;
 class kelPlayerProfile;
 class kelScore;
+class xuiNode;
 
 class kelGameHost : public kelOwner {
 public:
@@ -46,6 +48,32 @@ public:
     // kind 3: three minutes left (the warning dialog); 2, 1 and 4: the two-minute, one-minute and
     // ten-second sounds.
     virtual void onTimeWarning(int32_t kind) { (void)kind; }
+
+    // ---- The hidden-object scene ----
+    // Some dialog of the application is open or on its way in or out.
+    virtual bool dialogShowing() const { return false; }
+    // The list's rows have faded in at a scene's start.
+    virtual void onListFilled() {}
+    // Thirty seconds without a click at a scene's start.
+    virtual void onIdleTip() {}
+    // An item of a plain set was found, or a multi-step item was used on its target.
+    virtual void onObjectFound(kelEyeSpySet* set) { (void)set; }
+    // A completed set has left the list.
+    virtual void onSetCompleted(kelEyeSpySet* set) { (void)set; }
+    // The scene's progress is pending and nothing animates any more: the application decides
+    // whether the scene is over.
+    virtual void onSceneProgress() {}
+    // A special or hidden item was clicked at (x, y): it flies to the HUD.
+    virtual void onSpecialItem1Clicked(xuiNode* item, int32_t x, int32_t y)
+    {
+        (void)item, (void)x, (void)y;
+    }
+    virtual void onSpecialItem2Clicked(int32_t x, int32_t y) { (void)x, (void)y; }
+    virtual void onHiddenItemClicked(int32_t x, int32_t y) { (void)x, (void)y; }
+    // The item reached the HUD (arrived), or the scene ended while it flew.
+    virtual void onSpecialItem1Collected(bool arrived) { (void)arrived; }
+    virtual void onSpecialItem2Collected(bool arrived) { (void)arrived; }
+    virtual void onHiddenItemCollected(bool arrived) { (void)arrived; }
 
     // ---- The score keeper ----
     // Five quick misses: true when the penalty is to be taken (false the first time, when the
