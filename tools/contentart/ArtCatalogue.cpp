@@ -43,6 +43,7 @@ const std::vector<Picture>& catalogue()
         {"dialogs/panel_large.png", 640, 480, Png, paintDialogPanel},
         {"dialogs/panel_medium.png", 560, 380, Png, paintDialogPanel},
         {"dialogs/panel_small.png", 460, 260, Png, paintDialogPanel},
+        {"dialogs/panel_popup.png", 460, 90, Png, paintDialogPanel},
         {"dialogs/button_normal.png", 180, 48, Png, [](Canvas& c) { paintDialogButton(c, Normal); }},
         {"dialogs/button_hover.png", 180, 48, Png, [](Canvas& c) { paintDialogButton(c, Hover); }},
         {"dialogs/button_pushed.png", 180, 48, Png, [](Canvas& c) { paintDialogButton(c, Pushed); }},

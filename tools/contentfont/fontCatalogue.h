@@ -58,6 +58,9 @@ inline std::vector<FontStyle> fontCatalogue()
         {"plaque13", sansBold, 13, ink, ink, noOutline, noShadow},
         {"badge14", sansBold, 14, FontColour::hex(0xffffff), FontColour::hex(0xffffff), noOutline, noShadow},
         {"card15", sans, 15, ink, ink, noOutline, noShadow},
+        // The scene's list of objects, in ink on the notebook; the narrow one takes long captions.
+        {"list16", sans, 16, ink, ink, noOutline, noShadow},
+        {"list13", sans, 13, ink, ink, noOutline, noShadow},
         {"debug12", mono, 12, FontColour::hex(0xffffff), FontColour::hex(0xffffff),
          {1, FontColour::hex(0x000000)}, noShadow},
     };
