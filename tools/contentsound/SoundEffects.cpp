@@ -293,6 +293,27 @@ Samples timeUp()
     return out;
 }
 
+// An item lifted from its place to be carried: a quick soft swish and a light click.
+Samples pickup()
+{
+    Samples out;
+    add(out, 0.0, noiseSweep(900.0, 3800.0, 1.6, 0.16, 0.5, 41), 0.6f);
+    add(out, 0.1, bell(noteFrequency(A6), 0.12, kChime, 0.3), 0.35f);
+    addRoom(out, 0.3f, 0.12f);
+    return out;
+}
+
+// The list filling at a scene's start: a pen scratching down a page.
+Samples listFill()
+{
+    Samples out;
+    for (int i = 0; i < 6; ++i)
+        add(out, 0.07 * i, noiseBurst(4200.0 + 300.0 * (i % 3), 1.5, 0.005, 0.05, uint32_t(50 + i)), 0.35f);
+    add(out, 0.45, bell(noteFrequency(E6), 0.3, kChime, 0.5), 0.25f);
+    addRoom(out, 0.35f, 0.15f);
+    return out;
+}
+
 constexpr SoundEffect kEffects[] = {
     {"click", click, 0.55f},
     {"hover", hover, 0.3f},
@@ -316,6 +337,8 @@ constexpr SoundEffect kEffects[] = {
     {"clock1min", oneMinute, 0.45f},
     {"clock10s", tenSeconds, 0.5f},
     {"timeup", timeUp, 0.6f},
+    {"pickup", pickup, 0.5f},
+    {"fill", listFill, 0.4f},
 };
 
 } // namespace
