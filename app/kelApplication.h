@@ -388,6 +388,7 @@ private:
     void saveProfile(bool withLiveValues);
 
     void runHudClock(bool runs);
+    void showHudPieces(const kelHudLayout& shown);
     void pauseFloatingPoints(bool paused);
 
     std::unique_ptr<kelMenuButtons> menuButtons_;

@@ -18,6 +18,7 @@ struct kelHudLayout {
     std::initializer_list<int> counters; // kelPda::Counter, shown and refreshed
     int32_t note;                        // the text panel's number, or kNoNote
     bool clock;                          // the clock shows and runs (unless relaxed)
+    std::initializer_list<const char*> pieces = {}; // nodes of the HUD shown only here, by id
 };
 
 inline constexpr int32_t kNoNote = -1;
@@ -37,14 +38,16 @@ inline constexpr int32_t kAnyPuzzleMode = -2;
 
 namespace hud {
 using P = kelPda;
+inline constexpr const char* kNotebook = "hud_notebook";
 inline const kelHudLayout kLayouts[] = {
     {kModeMap, false, {P::BUTTON_MENU, P::BUTTON_PAUSE}, {P::COUNTER_LEVEL}, kNoteMap, false},
     {kModeMap, true, {P::BUTTON_MENU, P::BUTTON_PAUSE}, {P::COUNTER_UNLIMITED_LEVEL, P::COUNTER_TOTAL_ITEMS},
      kNoteMapUnlimited, false},
+    // In the scene the list's notebook takes the note's place.
     {kModeScene, false, {P::BUTTON_HINT, P::BUTTON_MENU, P::BUTTON_MAP, P::BUTTON_PAUSE},
-     {P::COUNTER_LEVEL, P::COUNTER_SCENE_ITEMS}, kNoteEyeSpy, true},
+     {P::COUNTER_LEVEL, P::COUNTER_SCENE_ITEMS}, kNoNote, true, {kNotebook}},
     {kModeScene, true, {P::BUTTON_HINT, P::BUTTON_MENU, P::BUTTON_MAP, P::BUTTON_PAUSE},
-     {P::COUNTER_UNLIMITED_LEVEL, P::COUNTER_TOTAL_ITEMS}, kNoteEyeSpyUnlimited, true},
+     {P::COUNTER_UNLIMITED_LEVEL, P::COUNTER_TOTAL_ITEMS}, kNoNote, true, {kNotebook}},
     {kAnyPuzzleMode, false, {P::BUTTON_MENU, P::BUTTON_SKIP, P::BUTTON_PAUSE}, {P::COUNTER_LEVEL}, kNoNote, true},
 };
 } // namespace hud

@@ -12,7 +12,9 @@
 #include "game/kelScore.h"
 #include "platform/gfLibrary.h"
 #include "xui/xuiLabel.h"
+#include "xui/xuiNodeSearch.h"
 #include "xui/xuiSFX.h"
+#include "xui/xuiUse.h"
 
 #include <algorithm>
 
@@ -22,9 +24,15 @@ namespace {
 
 constexpr float kDialogSeconds = 0.2f;
 
-bool listed(std::initializer_list<int> list, int value)
+template <typename Value>
+bool listed(std::initializer_list<Value> list, Value value)
 {
     return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+bool listed(std::initializer_list<const char*> list, const char* id)
+{
+    return std::any_of(list.begin(), list.end(), [id](const char* item) { return std::string_view(item) == id; });
 }
 
 } // namespace
@@ -67,9 +75,20 @@ void kelApplication::applyHudLayout()
     pda->refreshCounters();
     if (layout->note != kNoNote)
         pda->showPanel(layout->note);
+    setShown(pda->textSlot(), layout->note != kNoNote);
+    showHudPieces(*layout);
     runHudClock(layout->clock);
     pda->setPenaltyAnchors();
     pda->setAvatar();
+}
+
+// The pieces some layouts show are hidden by every other.
+void kelApplication::showHudPieces(const kelHudLayout& shown)
+{
+    for (const kelHudLayout& layout : hud::kLayouts) {
+        for (const char* id : layout.pieces)
+            setShown(findNodeById(environment.pda, id), listed(shown.pieces, id));
+    }
 }
 
 // A clock that does not run here is neither shown nor counted; in relaxed mode it counts the
