@@ -1,0 +1,22 @@
+// Plays a hidden-object scene from its probe: a carried item goes to its target first; then the
+// items of the first listed row that a click may find now (a multi-step item is picked up the
+// same way); the special and hidden items are collected once nothing listed is left to click.
+#pragma once
+
+#include "Solver.h"
+
+namespace kel::autoplay {
+
+class SceneSolver : public Solver {
+public:
+    bool play(const Probe& probe, Person& person) override;
+    SolverTally tally() const override { return tally_; }
+
+    // The target a person clicks next; null when nothing can be clicked now.
+    static const ProbeTarget* choose(const Probe& probe);
+
+private:
+    SolverTally tally_;
+};
+
+} // namespace kel::autoplay
