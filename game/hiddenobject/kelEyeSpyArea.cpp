@@ -178,6 +178,7 @@ void kelEyeSpyArea::find(kelEyeSpySet& set, kelEyeSpyImage& item, int32_t x, int
         if (kelScore* score = scoreKeeper())
             score->objectFound(x, y);
         set.isAllFound();
+        storePickedList();
         host().onObjectFound(&set);
     }
     countFind();
@@ -245,6 +246,7 @@ void kelEyeSpyArea::useItem(kelInteractiveStartItem* item)
         score->objectFound(target.x, target.y);
     }
     set->isAllFound();
+    storePickedList();
     host().onObjectFound(set);
     playPdaAnimation(*set);
     appendRecord(*set, *item);

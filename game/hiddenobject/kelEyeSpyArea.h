@@ -146,6 +146,9 @@ public:
     void clearFoundRecords(bool unlimited);
     // The picked list kept for this scene in the mode; null when there is none.
     const std::vector<std::string>* savedPickedList(bool unlimited) const;
+    // Keeps the scene's picked list up to date with its rows: a set all found leaves it, so a
+    // saved scene resumes without it and the map counts what is left.
+    void storePickedList();
 
     // ---- Feedback, for the scene's items and sets ----
     // The success animation centred on a rectangle of the screen, with the found sound.
@@ -232,6 +235,8 @@ private:
     // Item id -> the item, whose owner is its set.
     std::map<std::string, kelEyeSpyImage*> items_;
     std::string sceneName_;
+    // The mode the scene was attached in.
+    bool unlimited_ = false;
     // The lists used without a player: [0] standard, [1] unlimited.
     std::array<kelFoundLists, 2> ownLists_;
     int32_t state_ = STATE_WAITING;

@@ -57,6 +57,7 @@ void kelEyeSpyArea::attachScene(kelEyeSpyPlaylist* playList, const std::string& 
     findTemplates();
     rebuildItemMap();
     sceneName_ = unlimited ? kUnlimitedPrefix + sceneName : sceneName;
+    unlimited_ = unlimited;
 }
 
 void kelEyeSpyArea::forgetPlayList(kelEyeSpyPlaylist* playList)
@@ -111,6 +112,12 @@ void kelEyeSpyArea::startScene(bool levelScene, bool unlimited)
     playList_->chooseRows(unlimited, levelScene);
     resetItems();
     foundLists(unlimited).locations[sceneName_] = playList_->buildPickedList();
+}
+
+void kelEyeSpyArea::storePickedList()
+{
+    if (playList_)
+        foundLists(unlimited_).locations[sceneName_] = playList_->buildPickedList();
 }
 
 void kelEyeSpyArea::clearScene()

@@ -30,17 +30,18 @@ namespace kel {
 
 namespace {
 
-// An entry "item:row" split at its last ':'; the row reads as 0 when it is no number.
+// An entry "item:row" split at its last ':'; the row reads as 0 when it is no number, and as -1
+// (no row) without a ':'.
 struct PickedEntry {
     std::string itemId;
-    int32_t row = 0;
+    int32_t row = -1;
 };
 
 PickedEntry splitEntry(const std::string& entry)
 {
     const std::size_t colon = entry.rfind(':');
     if (colon == std::string::npos)
-        return {entry, 0};
+        return {entry, -1};
     return {entry.substr(0, colon), readInteger(std::string_view(entry).substr(colon + 1))};
 }
 
@@ -421,6 +422,8 @@ void kelEyeSpyPlaylist::replaceRow(kelEyeSpySet* set)
     layoutRows(false);
     // After the layout, which shows every open row at full alpha.
     successor->fadeIn(kTakeOverSeconds);
+    if (area_)
+        area_->storePickedList();
 }
 
 void kelEyeSpyPlaylist::onSetDone(kelEyeSpySet* set)
@@ -433,6 +436,7 @@ void kelEyeSpyPlaylist::onSetDone(kelEyeSpySet* set)
     }
     if (!area_)
         return;
+    area_->storePickedList();
     const bool allDone =
         std::all_of(rows_.begin(), rows_.end(), [](const kelEyeSpySet* row) { return !row || row->done(); });
     const kelPlayerProfile* profile = host().profile();
