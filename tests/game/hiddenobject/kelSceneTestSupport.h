@@ -37,9 +37,10 @@ namespace kel::test {
 class SceneHost : public kelGameHost {
 public:
     kelPlayerProfile* profile() const override { return player; }
+    int32_t currentMode() const override { return 4; }
     bool unlimitedRunning() const override { return unlimited; }
-    // No speed bonus: a find is worth the same whenever it comes.
-    bool unlimitedHints() const override { return true; }
+    // No speed bonus unless a test asks: a find is worth the same whenever it comes.
+    bool unlimitedHints() const override { return freeHints; }
     uint32_t ticks() const override { return now; }
     kelScore* scoreKeeper() const override { return score; }
     bool dialogShowing() const override { return dialog; }
@@ -79,6 +80,7 @@ public:
     uint32_t now = 5000;
     kelScore* score = nullptr;
     bool dialog = false;
+    bool freeHints = true;
     std::vector<std::string> calls;
 
 private:
