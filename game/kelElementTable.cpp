@@ -19,6 +19,16 @@
 #include "kelSceneButton.h"
 #include "kelScore.h"
 #include "kelXMLExtension.h"
+#include "hiddenobject/kelEyeSpyAnimation.h"
+#include "hiddenobject/kelEyeSpyArea.h"
+#include "hiddenobject/kelEyeSpyImage.h"
+#include "hiddenobject/kelEyeSpyObjects.h"
+#include "hiddenobject/kelEyeSpyPlaylist.h"
+#include "hiddenobject/kelEyeSpySet.h"
+#include "hiddenobject/kelInteractiveItem.h"
+#include "hiddenobject/kelInteractiveSet.h"
+#include "hiddenobject/kelInteractiveStartItem.h"
+#include "hiddenobject/kelSpecialItem1.h"
 #include "xui/game/kelAllButton.h"
 #include "xui/game/kelDialogImage.h"
 #include "xui/game/kelEditBox.h"
@@ -89,15 +99,15 @@ constexpr kelElement kElements[] = {
     {"container", XUI_TYPE_CONTAINER, F::Container, make<xuiContainer>},
     {"dialogimg", KEL_TYPE_DIALOGIMAGE, F::Control, make<kelDialogImage>},
     {"editbox", KEL_TYPE_EDITBOX, F::Control, make<kelEditBox>},
-    {"eyespyanimation", KEL_TYPE_EYESPYANIMATION, F::Image, nullptr},
-    {"eyespyarea", KEL_TYPE_EYESPYAREA, F::Container, nullptr},
-    {"eyespyimage", KEL_TYPE_EYESPYIMAGE, F::Image, nullptr},
-    {"eyespyset", KEL_TYPE_EYESPYSET, F::Control, nullptr},
-    {"interactiveset", KEL_TYPE_INTERACTIVESET, F::Control, nullptr},
-    {"interactivestart", KEL_TYPE_INTERACTIVESTARTITEM, F::Image, nullptr},
-    {"interactiveend", KEL_TYPE_INTERACTIVEENDITEM, F::Image, nullptr},
-    {"eyespyobjects", KEL_TYPE_EYESPYOBJECTS, F::Container, nullptr},
-    {"eyespyplaylist", KEL_TYPE_EYESPYPLAYLIST, F::Container, nullptr},
+    {"eyespyanimation", KEL_TYPE_EYESPYANIMATION, F::Image, make<kelEyeSpyAnimation>},
+    {"eyespyarea", KEL_TYPE_EYESPYAREA, F::Container, make<kelEyeSpyArea>},
+    {"eyespyimage", KEL_TYPE_EYESPYIMAGE, F::Image, make<kelEyeSpyImage>},
+    {"eyespyset", KEL_TYPE_EYESPYSET, F::Control, make<kelEyeSpySet>},
+    {"interactiveset", KEL_TYPE_INTERACTIVESET, F::Control, make<kelInteractiveSet>},
+    {"interactivestart", KEL_TYPE_INTERACTIVESTARTITEM, F::Image, make<kelInteractiveStartItem>},
+    {"interactiveend", KEL_TYPE_INTERACTIVEENDITEM, F::Image, make<kelInteractiveEndItem>},
+    {"eyespyobjects", KEL_TYPE_EYESPYOBJECTS, F::Container, make<kelEyeSpyObjects>},
+    {"eyespyplaylist", KEL_TYPE_EYESPYPLAYLIST, F::Container, make<kelEyeSpyPlaylist>},
     {"spotdiffgame", KEL_TYPE_SPOTDIFFGAME, F::Container, nullptr},
     {"spotdiffobjects", KEL_TYPE_SPOTDIFFOBJECTS, F::Container, nullptr},
     {"spotdiffobject", KEL_TYPE_SPOTDIFFOBJECT, F::Image, nullptr},
@@ -143,9 +153,9 @@ constexpr kelElement kElements[] = {
     {"jswgamepiece", KEL_TYPE_JIGSAWGAMEPIECE, F::Image, nullptr},
     {"jswgamepuzzle", KEL_TYPE_JIGSAWGAMEPUZZLE, F::Container, nullptr},
     {"jswimageinfo", KEL_TYPE_JIGSAWIMAGEINFO, F::Resource, nullptr},
-    {"specialitem1", KEL_TYPE_SPECIALITEM1, F::Image, nullptr},
-    {"specialitem2", KEL_TYPE_SPECIALITEM2, F::Image, nullptr},
-    {"hiddenitem", KEL_TYPE_HIDDENITEM, F::Image, nullptr},
+    {"specialitem1", KEL_TYPE_SPECIALITEM1, F::Image, make<kelSpecialItem1>},
+    {"specialitem2", KEL_TYPE_SPECIALITEM2, F::Image, make<kelSpecialItem2>},
+    {"hiddenitem", KEL_TYPE_HIDDENITEM, F::Image, make<kelHiddenItem>},
     {"level", KEL_TYPE_LEVEL, F::Control, make<kelLevel>},
     {"levels", KEL_TYPE_LEVELS, F::DataContainer, make<kelLevels>},
     {"mission", KEL_TYPE_MISSION, F::DataContainer, make<kelMission>},
@@ -182,14 +192,14 @@ constexpr kelKindReader kReaders[] = {
     {KEL_TYPE_DIALOGIMAGE, 1, readAs<kelDialogImage>},
     {KEL_TYPE_EDITBOX, 1, readAs<kelEditBox>},
     {KEL_TYPE_EYESPYANIMATION, 1, nullptr},
-    {KEL_TYPE_EYESPYAREA, 1, nullptr},
-    {KEL_TYPE_INTERACTIVESTARTITEM, 1, nullptr},
-    {KEL_TYPE_INTERACTIVEENDITEM, 1, nullptr},
-    {KEL_TYPE_EYESPYIMAGE, 1, nullptr},
-    {KEL_TYPE_INTERACTIVESET, 1, nullptr},
-    {KEL_TYPE_EYESPYSET, 1, nullptr},
+    {KEL_TYPE_EYESPYAREA, 1, readAs<kelEyeSpyArea>},
+    {KEL_TYPE_INTERACTIVESTARTITEM, 1, readAs<kelInteractiveStartItem>},
+    {KEL_TYPE_INTERACTIVEENDITEM, 1, readAs<kelInteractiveItem>},
+    {KEL_TYPE_EYESPYIMAGE, 0, readAs<kelEyeSpyImage>},
+    {KEL_TYPE_INTERACTIVESET, 0, readAs<kelInteractiveSet>},
+    {KEL_TYPE_EYESPYSET, 0, readAs<kelEyeSpySet>},
     {KEL_TYPE_EYESPYOBJECTS, 1, nullptr},
-    {KEL_TYPE_EYESPYPLAYLIST, 1, nullptr},
+    {KEL_TYPE_EYESPYPLAYLIST, 1, readAs<kelEyeSpyPlaylist>},
     {KEL_TYPE_SPOTDIFFGAME, 1, nullptr},
     {KEL_TYPE_SPOTDIFFOBJECTS, 1, nullptr},
     {KEL_TYPE_SPOTDIFFOBJECT, 1, nullptr},
@@ -235,9 +245,9 @@ constexpr kelKindReader kReaders[] = {
     {KEL_TYPE_JIGSAWGAMEPIECE, 1, nullptr},
     {KEL_TYPE_JIGSAWGAMEPUZZLE, 1, nullptr},
     {KEL_TYPE_JIGSAWIMAGEINFO, 1, nullptr},
-    {KEL_TYPE_SPECIALITEM2, 1, nullptr},
-    {KEL_TYPE_HIDDENITEM, 1, nullptr},
-    {KEL_TYPE_SPECIALITEM1, 1, nullptr},
+    {KEL_TYPE_SPECIALITEM2, 1, readAs<kelSpecialItem1>},
+    {KEL_TYPE_HIDDENITEM, 1, readAs<kelSpecialItem1>},
+    {KEL_TYPE_SPECIALITEM1, 1, readAs<kelSpecialItem1>},
     {KEL_TYPE_LEVEL, 1, readLevel},
     {KEL_TYPE_LEVELS, 1, readAs<kelLevels>},
     {KEL_TYPE_MISSION, 1, nullptr},

@@ -228,10 +228,10 @@ TEST(kelElementTableTest, GameContainersWithoutAReaderReachTheContainerReader)
         int32_t decidingKind; // 0: no game reader at all
     };
     const Case cases[] = {
-        {"container", XUI_TYPE_CONTAINER},   {"eyespyarea", XUI_TYPE_CONTAINER},
+        {"container", XUI_TYPE_CONTAINER},   {"eyespyobjects", XUI_TYPE_CONTAINER},
         {"leavedialog", KEL_TYPE_LEAVEDIALOG}, {"mission", XUI_TYPE_CONTAINER},
         {"missions", KEL_TYPE_MISSIONS},     {"map", KEL_TYPE_MAP},
-        {"pausebutton", KEL_TYPE_PAUSEBUTTON}, {"eyespyimage", 0},
+        {"pausebutton", KEL_TYPE_PAUSEBUTTON}, {"eyespyanimation", 0},
         {"score", KEL_TYPE_SCORE},           {"jswimageinfo", 0},
     };
     kelXMLExtension factory;

@@ -1,6 +1,7 @@
 // The hint button: the screen it asks for a hint by the host's mode, what a hint costs, the
 // recharge and its growing times, the option that makes hints free, input and the pointer while
 // recharging, and the meter as it is drawn.
+#include "game/hiddenobject/kelEyeSpyArea.h"
 #include "game/kelHint.h"
 #include "game/kelHintTarget.h"
 #include "game/kelScore.h"
@@ -38,7 +39,7 @@ public:
     int asked = 0;
 };
 
-// The game classes that give hints do not exist yet: the test stands in targets of its own.
+// Targets of the test's own, so that each screen's answer is in the test's hands.
 class TestHint : public kelHint {
 public:
     std::map<int32_t, kelHintTarget*> targets;
@@ -140,12 +141,14 @@ TEST(kelHintReadingTest, ReadsItsSoundDividerAndTheScreensItServes)
     EXPECT_EQ(wrong->targetNode(14), nullptr);
 }
 
-TEST(kelHintReadingTest, NoGameGivesHintsYetSoAClickCostsNothing)
+TEST(kelHintReadingTest, TheSceneGivesHintsAndAHintWithNothingToShowCostsNothing)
 {
     const test::GameDocument doc(R"(<vnr:eyespyarea id="area"/><vnr:matchthreegame id="match"/>
       <vnr:hahint id="hintbutton" area="area" matchthreegame="match"/>)");
     kelHint* hint = kelHint::cast(doc.byId("hintbutton"));
-    EXPECT_EQ(hintTargetOf(doc.byId("area")), nullptr);
+    // The area has no scene: nothing to point at.
+    EXPECT_EQ(hintTargetOf(doc.byId("area")), static_cast<kelHintTarget*>(kelEyeSpyArea::cast(doc.byId("area"))));
+    EXPECT_NE(hintTargetOf(doc.byId("area")), nullptr);
     EXPECT_EQ(hintTargetOf(doc.byId("match")), nullptr);
     EXPECT_EQ(hintTargetOf(nullptr), nullptr);
     kelScore score;

@@ -180,7 +180,7 @@ TEST_F(PauseOverlayTest, LinksOnlyOverlaysWrittenAfterTheirPauseButton)
   <container><vnr:container id="eyespypauseoverlay"/></container>
   <vnr:container id="menuoverlay"/>
   <container id="pauseoverlay"/>
-  <vnr:eyespyarea id="pauseoverlay"/>)");
+  <vnr:eyespyobjects id="pauseoverlay"/>)");
     ASSERT_NE(document, nullptr);
     using Link = std::pair<std::string, std::string>;
     // The engine's own container is no game element; a game container without a reader of its
