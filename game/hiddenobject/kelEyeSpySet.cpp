@@ -96,8 +96,13 @@ void kelEyeSpySet::readAttributes(const xuiXMLAttributes& attributes, const xuiX
 
 bool kelEyeSpySet::isAllFound()
 {
-    allFound_ = std::all_of(items_.begin(), items_.end(), [](const kelEyeSpyImage* item) { return item->found(); });
+    allFound_ = allItemsFound();
     return allFound_;
+}
+
+bool kelEyeSpySet::allItemsFound() const
+{
+    return std::all_of(items_.begin(), items_.end(), [](const kelEyeSpyImage* item) { return item->found(); });
 }
 
 bool kelEyeSpySet::isAllDone() const

@@ -64,6 +64,8 @@ public:
     // ---- Items ----
     // True when every item is found; the answer is kept (allFound).
     bool isAllFound();
+    // The same, without keeping the answer: for readers that only look.
+    bool allItemsFound() const;
     // True when every item has finished its found animation.
     bool isAllDone() const;
     bool hasClue() const;
