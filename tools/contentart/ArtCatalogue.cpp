@@ -199,6 +199,13 @@ const std::vector<Picture>& catalogue()
         {"hud/itembar1_full.png", 48, 10, Png, [](Canvas& c) { paintItemBarFill(c, SpecialItem::LensShard); }},
         {"hud/itembar2_full.png", 48, 10, Png, [](Canvas& c) { paintItemBarFill(c, SpecialItem::JournalPage); }},
         {"hud/pause_overlay.png", 1024, 768, Png, paintPauseOverlay},
+        {"hud/notebook.png", 492, 212, Png, paintNotebook},
+
+        {"effects/hint.png", 12 * 120, 120, Png, paintHintSheet},
+        {"effects/success.png", 10 * 128, 128, Png, paintSuccessSheet},
+        {"effects/wrong.png", 8 * 64, 64, Png, paintWrongSheet},
+        {"effects/pda.png", 8 * 200, 24, Png, paintListGlintSheet},
+        {"effects/minisuccess.png", 8 * 72, 72, Png, paintPickupSheet},
 
         {"icons/male.png", 24, 24, Png, [](Canvas& c) { paintGenderIcon(c, Detective::Male); }},
         {"icons/female.png", 24, 24, Png, [](Canvas& c) { paintGenderIcon(c, Detective::Female); }},

@@ -1,13 +1,14 @@
 // The bar along the bottom of the play screens: carved wood with brass trim, holding the sockets,
 // recesses and insets the game's buttons and texts sit in; its buttons; the special items' icons
-// and bars; and the veil over a paused game.
+// and bars; the notebook the scene's list is written in; and the veil over a paused game.
 //
-// Sections: bar | buttons | special items | pause veil
+// Sections: bar | buttons | special items | notebook | pause veil
 #include "ArtPictures.h"
 
 #include "ArtPalette.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace kel::art {
 
@@ -456,6 +457,45 @@ void paintItemBarFill(Canvas& canvas, SpecialItem item)
         barFill(canvas.cr(), box, {{0, Rgba::hex(0xe6f8ff)}, {0.5, Rgba::hex(0x8fd0f0)}, {1, Rgba::hex(0x3d86b8)}}, Rgba::hex(0xdff6ff, 0.5));
     else
         barFill(canvas.cr(), box, {{0, Rgba::hex(0xfff0bc)}, {0.5, Rgba::hex(0xe6b65a)}, {1, Rgba::hex(0xa8762a)}}, palette::amberLight.withAlpha(0.5));
+}
+
+// ---- Notebook ----------------------------------------------------------------------------------
+
+void paintNotebook(Canvas& canvas)
+{
+    // The game writes the list's ten rows on the ruled lines, 20 pixels apart from the first at y 8,
+    // between x 18 and 474.
+    constexpr double kFirstLine = 8, kLineStep = 20;
+    constexpr int kLines = 10;
+    cairo_t* cr = canvas.cr();
+    const Rect board{4, 1, canvas.width() - 10.0, canvas.height() - 6.0};
+    const auto boardShape = [&](cairo_t* c) { roundedRect(c, board, 9); };
+    softShadow(cr, boardShape, 2, 4, 6, palette::shadow.withAlpha(0.6));
+    woodPlank(cr, boardShape, board, 0x40b0, kCarvedWood);
+    bevel(cr, boardShape, board, 2.5, 0.35);
+
+    const Rect page{14, 2, canvas.width() - 30.0, canvas.height() - 14.0};
+    const auto pageShape = [&](cairo_t* c) { roundedRect(c, page, 4); };
+    softShadow(cr, pageShape, 1, 2, 3, palette::shadow.withAlpha(0.5));
+    parchment(cr, pageShape, page, 0x40b1);
+    cairo_set_line_width(cr, 1);
+    for (int i = 0; i < kLines; ++i) {
+        const double y = kFirstLine + i * kLineStep + 0.5;
+        cairo_move_to(cr, page.x + 3, y);
+        cairo_line_to(cr, page.right() - 3, y);
+    }
+    setColour(cr, Rgba::hex(0x4a6a8a, 0.28));
+    cairo_stroke(cr);
+
+    // Brass clips over the page's corners, holding it to the board.
+    constexpr double kClip = 20;
+    for (const auto& [x, y, sx, sy] : {std::tuple{page.x - 3, page.y - 1, 1.0, 1.0}, {page.right() + 3, page.y - 1, -1.0, 1.0},
+                                       {page.x - 3, page.bottom() + 3, 1.0, -1.0}, {page.right() + 3, page.bottom() + 3, -1.0, -1.0}}) {
+        const std::vector<double> corner = {x, y, x + sx * kClip, y, x, y + sy * kClip};
+        const Rect box{std::min(x, x + sx * kClip), std::min(y, y + sy * kClip), kClip, kClip};
+        brassPiece(cr, [&](cairo_t* c) { polygon(c, corner); }, box);
+        rivet(cr, x + sx * 6, y + sy * 6, 2);
+    }
 }
 
 // ---- Pause veil --------------------------------------------------------------------------------

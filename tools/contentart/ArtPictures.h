@@ -91,6 +91,16 @@ void paintLocationIcon(Canvas& canvas, Location location, ButtonState state);
 // The rooms searched for objects (ArtScenes.cpp)
 void paintScene(Canvas& canvas, Location location);
 void paintSceneAtDusk(Canvas& canvas, Location location);
+// How dark a room's corners are painted (see vignette()).
+inline constexpr double kRoomVignette = 0.42;
+// A room's evening light: the tone it takes everywhere, the tone where its lamps shine and where
+// they shine, so that what is laid over the room at dusk can be lit as the room is (relightAt()).
+struct EveningLight {
+    Tone ambient;
+    Tone lamp;
+    std::vector<LightPool> pools;
+};
+EveningLight eveningLight(Location location);
 
 // The bar along the bottom of the play screens and the pause veil (ArtHud.cpp)
 void paintHudBar(Canvas& canvas);
@@ -100,7 +110,15 @@ void paintPauseButton(Canvas& canvas, ButtonState state);
 void paintSpecialItem(Canvas& canvas, SpecialItem item, bool dim);
 void paintItemBarGroove(Canvas& canvas);
 void paintItemBarFill(Canvas& canvas, SpecialItem item);
+void paintNotebook(Canvas& canvas);
 void paintPauseOverlay(Canvas& canvas);
+
+// The scene's feedback animations (ArtEffects.cpp)
+void paintHintSheet(Canvas& canvas);
+void paintSuccessSheet(Canvas& canvas);
+void paintWrongSheet(Canvas& canvas);
+void paintListGlintSheet(Canvas& canvas);
+void paintPickupSheet(Canvas& canvas);
 
 // Small icons and mouse cursors (ArtIcons.cpp)
 void paintGenderIcon(Canvas& canvas, Detective detective);

@@ -1993,4 +1993,51 @@ void herbBundle(cairo_t* cr, double x, double top, double length, const Rgba& le
     fill(cr, palette::brick);
 }
 
+void drape(cairo_t* cr, double x0, double x1, double y, double drop, const Rgba& cloth, uint64_t seed)
+{
+    const double width = x1 - x0;
+    const double flare = width * 0.1 + drop * 0.12;
+    const int folds = std::max(2, int(width / 16));
+    const SoftNoise hem(seed);
+    const double bottom = y + drop;
+    const auto shape = [&](cairo_t* c) {
+        cairo_move_to(c, x0, y);
+        cairo_line_to(c, x1, y);
+        cairo_curve_to(c, x1 + flare * 0.2, y + drop * 0.35, x1 + flare * 0.7, y + drop * 0.7, x1 + flare, bottom);
+        // The hem dips where a fold hangs lowest.
+        for (int i = 1; i <= folds * 6; ++i) {
+            const double t = double(i) / (folds * 6);
+            const double x = x1 + flare - (width + 2 * flare) * t;
+            cairo_line_to(c, x, bottom + std::sin(t * folds * M_PI) * drop * 0.05 + hem.value(t * 5, 0.5) * drop * 0.03);
+        }
+        cairo_curve_to(c, x0 - flare * 0.7, y + drop * 0.7, x0 - flare * 0.2, y + drop * 0.35, x0, y);
+        cairo_close_path(c);
+    };
+    softShadow(cr, shape, 3, 5, 6, kShade.withAlpha(0.45));
+    shape(cr);
+    fill(cr, linearGradient(0, y, 0, bottom, {{0, cloth.lighter(0.12)}, {1, cloth.darker(0.22)}}));
+
+    // The folds: ridges lit on their left, hollows in shade, nearly flat where the cloth leaves the
+    // edge and deepest at the hem.
+    std::vector<Stop> ridges;
+    for (int k = 0; k <= folds * 2; ++k)
+        ridges.push_back({double(k) / (folds * 2), k % 2 ? Rgba{0, 0, 0, 0.3} : Rgba{1, 1, 1, 0.22}});
+    cairo_save(cr);
+    shape(cr);
+    cairo_clip(cr);
+    cairo_push_group(cr);
+    cairo_rectangle(cr, x0 - flare, y, width + 2 * flare, drop * 1.1);
+    fill(cr, linearGradient(x0 - flare, 0, x1 + flare, 0, ridges));
+    cairo_pop_group_to_source(cr);
+    cairo_mask(cr, linearGradient(0, y, 0, bottom, {{0, Rgba{0, 0, 0, 0.15}}, {1, Rgba{0, 0, 0, 1}}}).get());
+    mottle(cr, {x0 - flare, y, width + 2 * flare, drop * 1.1}, seed + 2, 20, 0.07);
+    // Where the cloth bends over the edge it catches the light.
+    cairo_rectangle(cr, x0 - flare, y, width + 2 * flare, std::min(6.0, drop * 0.2));
+    fill(cr, linearGradient(0, y, 0, y + std::min(6.0, drop * 0.2), {{0, Rgba{1, 1, 1, 0.3}}, {1, Rgba{1, 1, 1, 0}}}));
+    cairo_restore(cr);
+    shape(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    stroke(cr, 1, cloth.darker(0.5).withAlpha(0.6));
+}
+
 } // namespace kel::art::props

@@ -132,5 +132,7 @@ void glassFloat(cairo_t* cr, double cx, double cy, double r, const Rgba& glass);
 void caseClock(cairo_t* cr, const Rect& box, double hour, double minute, const Rgba& wood, uint64_t seed);
 // A bundle of herbs hung up to dry.
 void herbBundle(cairo_t* cr, double x, double top, double length, const Rgba& leaf, uint64_t seed);
+// A cloth hung over a rail or a table's edge from x0 to x1 at y, falling `drop` pixels in folds.
+void drape(cairo_t* cr, double x0, double x1, double y, double drop, const Rgba& cloth, uint64_t seed);
 
 } // namespace kel::art::props

@@ -1869,8 +1869,11 @@ RoomPainter painterOf(Location location)
 void paintRoom(Canvas& canvas, Location location, RoomLights& lights)
 {
     painterOf(location)(canvas.cr(), lights);
-    vignette(canvas.cr(), canvas.bounds(), 0.42);
+    vignette(canvas.cr(), canvas.bounds(), kRoomVignette);
 }
+
+constexpr Tone kDuskAmbient{0.6, -0.06, 0.76, 1};
+constexpr Tone kDuskLamp{1.05, 0.08, 1.05, 1};
 
 } // namespace
 
@@ -1880,11 +1883,20 @@ void paintScene(Canvas& canvas, Location location)
     paintRoom(canvas, location, lights);
 }
 
+EveningLight eveningLight(Location location)
+{
+    // Only where the lamps are matters here, so the room is painted where no one looks.
+    Canvas scratch(1, 1);
+    RoomLights lights;
+    painterOf(location)(scratch.cr(), lights);
+    return {kDuskAmbient, kDuskLamp, lights.pools};
+}
+
 void paintSceneAtDusk(Canvas& canvas, Location location)
 {
     RoomLights lights;
     paintRoom(canvas, location, lights);
-    relight(canvas, {0.6, -0.06, 0.76, 1}, {1.05, 0.08, 1.05, 1}, lights.pools);
+    relight(canvas, kDuskAmbient, kDuskLamp, lights.pools);
     cairo_t* cr = canvas.cr();
     // The windows now show the evening outside.
     for (const Rect& pane : lights.panes) {

@@ -90,6 +90,12 @@ Pattern litGradient(const Rect& box, const Rgba& base, double contrast)
     return alongLight(box, {{0, base.lighter(contrast)}, {0.5, base}, {1, base.darker(contrast)}});
 }
 
+Pattern metalGradient(const Rect& box, const Rgba& base)
+{
+    return alongLight(box, {{0, base.lighter(0.55)}, {0.22, base.lighter(0.25)}, {0.5, base}, {0.8, base.darker(0.45)},
+                            {1, base.darker(0.2)}});
+}
+
 void fill(cairo_t* cr, const Rgba& colour)
 {
     setColour(cr, colour);
@@ -479,11 +485,20 @@ void sparkle(cairo_t* cr, double cx, double cy, double size, double alpha)
     glow(cr, cx, cy, size * 0.12, size * 1.6, Rgba{1, 1, 1, alpha});
 }
 
+namespace {
+
+// The vignette's ellipse reaches this far out, in parts of the picture's size, and leaves the
+// middle of it untouched.
+constexpr double kVignetteReach = 0.75;
+constexpr double kVignetteClear = 0.55;
+
+} // namespace
+
 void vignette(cairo_t* cr, const Rect& picture, double strength)
 {
     cairo_rectangle(cr, picture.x, picture.y, picture.w, picture.h);
-    fill(cr, ellipticGradient(picture.centreX(), picture.centreY(), picture.w * 0.75, picture.h * 0.75,
-                              {{0, Rgba{0, 0, 0, 0}}, {0.55, Rgba{0, 0, 0, 0}}, {1, Rgba{0, 0, 0, strength}}}));
+    fill(cr, ellipticGradient(picture.centreX(), picture.centreY(), picture.w * kVignetteReach, picture.h * kVignetteReach,
+                              {{0, Rgba{0, 0, 0, 0}}, {kVignetteClear, Rgba{0, 0, 0, 0}}, {1, Rgba{0, 0, 0, strength}}}));
 }
 
 void bevel(cairo_t* cr, const PathFn& shape, const Rect& box, double width, double strength)
@@ -808,6 +823,18 @@ void spriteSheet(Canvas& canvas, int frames, const std::function<void(cairo_t* c
 
 // ---- Button states -----------------------------------------------------------------------------
 
+namespace {
+
+void toned(double& r, double& g, double& b, const Tone& tone)
+{
+    const double grey = 0.299 * r + 0.587 * g + 0.114 * b;
+    r = (grey + (r - grey) * tone.saturation) * tone.brightness + tone.warmth;
+    g = (grey + (g - grey) * tone.saturation) * tone.brightness + tone.warmth * 0.4;
+    b = (grey + (b - grey) * tone.saturation) * tone.brightness - tone.warmth;
+}
+
+} // namespace
+
 void retone(cairo_surface_t* image, const Tone& tone)
 {
     cairo_surface_flush(image);
@@ -827,10 +854,7 @@ void retone(cairo_surface_t* image, const Tone& tone)
             double r = ((pixel >> 16) & 0xFF) / 255.0 / a;
             double g = ((pixel >> 8) & 0xFF) / 255.0 / a;
             double b = (pixel & 0xFF) / 255.0 / a;
-            const double grey = 0.299 * r + 0.587 * g + 0.114 * b;
-            r = (grey + (r - grey) * tone.saturation) * tone.brightness + tone.warmth;
-            g = (grey + (g - grey) * tone.saturation) * tone.brightness + tone.warmth * 0.4;
-            b = (grey + (b - grey) * tone.saturation) * tone.brightness - tone.warmth;
+            toned(r, g, b, tone);
             const double alpha = a * tone.opacity;
             const auto channel = [alpha](double v) { return uint32_t(std::lround(clamp01(v) * alpha * 255)); };
             row[x] = (uint32_t(std::lround(alpha * 255)) << 24) | (channel(r) << 16) | (channel(g) << 8) | channel(b);
@@ -881,6 +905,128 @@ void relight(Canvas& canvas, const Tone& ambient, const Tone& lamp, const std::v
     cairo_set_source_surface(cr, lit.surface(), 0, 0);
     cairo_mask_surface(cr, reach.get(), 0, 0);
     cairo_restore(cr);
+}
+
+// ---- Pictures laid over a room -----------------------------------------------------------------
+
+namespace {
+
+// Calls back with each pixel that is not fully transparent, in straight colour, and stores what
+// it gives back with the pixel's own alpha.
+void eachPixel(cairo_surface_t* image, const std::function<void(int x, int y, double& r, double& g, double& b)>& change)
+{
+    cairo_surface_flush(image);
+    unsigned char* data = cairo_image_surface_get_data(image);
+    if (!data)
+        return;
+    const int width = cairo_image_surface_get_width(image);
+    const int height = cairo_image_surface_get_height(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
+        for (int x = 0; x < width; ++x) {
+            const uint32_t pixel = row[x];
+            const uint32_t alpha = pixel >> 24;
+            if (alpha == 0)
+                continue;
+            const double a = alpha / 255.0;
+            double r = ((pixel >> 16) & 0xFF) / 255.0 / a;
+            double g = ((pixel >> 8) & 0xFF) / 255.0 / a;
+            double b = (pixel & 0xFF) / 255.0 / a;
+            change(x, y, r, g, b);
+            const auto channel = [a](double v) { return uint32_t(std::lround(clamp01(v) * a * 255)); };
+            row[x] = (alpha << 24) | (channel(r) << 16) | (channel(g) << 8) | channel(b);
+        }
+    }
+    cairo_surface_mark_dirty(image);
+}
+
+} // namespace
+
+void castShadow(Canvas& canvas, double dx, double dy, double radius, double strength)
+{
+    const Surface silhouette(cairo_image_surface_create(CAIRO_FORMAT_A8, canvas.width(), canvas.height()));
+    {
+        const Context mc(cairo_create(silhouette.get()));
+        cairo_set_source_surface(mc.get(), canvas.surface(), 0, 0);
+        cairo_paint(mc.get());
+    }
+    blur(silhouette.get(), radius);
+    cairo_t* cr = canvas.cr();
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OVER);
+    setColour(cr, palette::shadow.withAlpha(strength));
+    cairo_mask_surface(cr, silhouette.get(), dx, dy);
+    cairo_restore(cr);
+}
+
+void clearFaint(cairo_surface_t* image, int threshold)
+{
+    cairo_surface_flush(image);
+    unsigned char* data = cairo_image_surface_get_data(image);
+    if (!data)
+        return;
+    const int width = cairo_image_surface_get_width(image);
+    const int height = cairo_image_surface_get_height(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
+        for (int x = 0; x < width; ++x) {
+            if (int(row[x] >> 24) < threshold)
+                row[x] = 0;
+        }
+    }
+    cairo_surface_mark_dirty(image);
+}
+
+void vignetteAt(cairo_surface_t* image, double x, double y, const Rect& room, double strength)
+{
+    const double rx = room.w * kVignetteReach, ry = room.h * kVignetteReach;
+    eachPixel(image, [&](int px, int py, double& r, double& g, double& b) {
+        const double t = std::hypot((x + px + 0.5 - room.centreX()) / rx, (y + py + 0.5 - room.centreY()) / ry);
+        const double shade = 1 - strength * clamp01((t - kVignetteClear) / (1 - kVignetteClear));
+        r *= shade;
+        g *= shade;
+        b *= shade;
+    });
+}
+
+bool clearOfVignette(const Rect& box, const Rect& room)
+{
+    // The clear middle is an ellipse, so a box whose corners lie in it lies in it whole.
+    for (const double x : {box.x, box.right()}) {
+        for (const double y : {box.y, box.bottom()}) {
+            if (std::hypot((x - room.centreX()) / (room.w * kVignetteReach), (y - room.centreY()) / (room.h * kVignetteReach)) > kVignetteClear)
+                return false;
+        }
+    }
+    return true;
+}
+
+void relightAt(cairo_surface_t* image, double x, double y, const Tone& ambient, const Tone& lamp, const std::vector<LightPool>& pools)
+{
+    const int width = cairo_image_surface_get_width(image);
+    const int height = cairo_image_surface_get_height(image);
+    const Surface reach(cairo_image_surface_create(CAIRO_FORMAT_A8, width, height));
+    {
+        const Context mc(cairo_create(reach.get()));
+        cairo_translate(mc.get(), -x, -y);
+        cairo_set_operator(mc.get(), CAIRO_OPERATOR_ADD);
+        for (const LightPool& pool : pools)
+            glow(mc.get(), pool.x, pool.y, pool.rx, pool.ry, Rgba{1, 1, 1, clamp01(pool.strength)});
+    }
+    cairo_surface_flush(reach.get());
+    const unsigned char* lit = cairo_image_surface_get_data(reach.get());
+    const int litStride = cairo_image_surface_get_stride(reach.get());
+    eachPixel(image, [&](int px, int py, double& r, double& g, double& b) {
+        const double m = lit[py * litStride + px] / 255.0;
+        double r1 = r, g1 = g, b1 = b;
+        toned(r1, g1, b1, ambient);
+        toned(r, g, b, lamp);
+        r = clamp01(r1) + (clamp01(r) - clamp01(r1)) * m;
+        g = clamp01(g1) + (clamp01(g) - clamp01(g1)) * m;
+        b = clamp01(b1) + (clamp01(b) - clamp01(b1)) * m;
+    });
 }
 
 } // namespace kel::art

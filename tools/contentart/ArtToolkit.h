@@ -1,11 +1,12 @@
 // The painting toolkit of the picture generator: a canvas, gradients lit from the upper left,
 // seeded soft noise, blurred shadows and glows, the materials the demo is made of (brass, wood,
 // parchment, the framed parchment panel), text through cairo's toy text API, sprite sheets and
-// the tones of a button's states and the relighting of a finished picture. The pictures
-// themselves live in one file per family.
+// the tones of a button's states, the relighting of a finished picture, and the light and shade a
+// picture laid over a room takes from it. The pictures themselves live in one file per family.
 //
 // Sections: owners and canvas | colours and gradients | shapes | randomness and noise |
-//           light and shadow | materials | text | sprite sheets | button states | relighting
+//           light and shadow | materials | text | sprite sheets | button states | relighting |
+//           pictures laid over a room
 #pragma once
 
 #include "ArtTypes.h"
@@ -69,6 +70,9 @@ Pattern ellipticGradient(double cx, double cy, double rx, double ry, const std::
 // Lighter towards the top-left corner of the box and darker towards the bottom-right: the one
 // light every picture of the demo shares.
 Pattern litGradient(const Rect& box, const Rgba& base, double contrast);
+// Polished metal of any colour along the same light: a bright glint near the lit corner, a dark
+// band past the middle and a little light thrown back at the far edge.
+Pattern metalGradient(const Rect& box, const Rgba& base);
 // Fills the current path and clears it.
 void fill(cairo_t* cr, const Rgba& colour);
 void fill(cairo_t* cr, const Pattern& pattern);
@@ -235,5 +239,20 @@ struct LightPool {
 // day: everywhere in the ambient tone, and within the pools in the lamps' tone. Overlapping pools
 // add up.
 void relight(Canvas& canvas, const Tone& ambient, const Tone& lamp, const std::vector<LightPool>& pools);
+
+// ---- Pictures laid over a room -----------------------------------------------------------------
+
+// Lays the soft shadow of everything painted on the canvas under it, moved down and to the right:
+// the contact shadow of a thing resting on a surface.
+void castShadow(Canvas& canvas, double dx, double dy, double radius, double strength);
+// Makes pixels fainter than `threshold` (0 .. 255) fully transparent, so that a picture's outline
+// ends where its ink and its shadow can be seen.
+void clearFaint(cairo_surface_t* image, int threshold);
+// A picture that lies at (x, y) in a room takes the room's vignette (see vignette()) ...
+void vignetteAt(cairo_surface_t* image, double x, double y, const Rect& room, double strength);
+// (which leaves a box in the room's clear middle as it is) ...
+bool clearOfVignette(const Rect& box, const Rect& room);
+// ... and the room's evening light (see relight()); both keep the picture's outline as it is.
+void relightAt(cairo_surface_t* image, double x, double y, const Tone& ambient, const Tone& lamp, const std::vector<LightPool>& pools);
 
 } // namespace kel::art
