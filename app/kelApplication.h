@@ -35,6 +35,8 @@ namespace kel {
 class AudioDevice;
 class kelMenuButtons;
 class kelPlayButtons;
+class kelEyeSpyArea;
+class kelEyeSpySet;
 struct kelHudLayout;
 struct kelLiveValues;
 class kelPlayerProfile;
@@ -196,6 +198,7 @@ public:
     void showBeginLevelDialog();
     void showContinueMissionDialog();
     void goToScene(const std::string& sceneName) override;
+    void playLocation(const std::string& location);
     void onUnlimitedFinishedShown() override;
     void onMissionDialogContinue() override;
     // The hand over a location that has something left to find.
@@ -205,11 +208,44 @@ public:
     // The adventure's missions of the profile's set, positioned at its level; throws Exception
     // naming the file when the set cannot be played.
     void prepareMissionLevels();
-    void prepareUnlimitedLevels();
     // Sets up the level's score, clock and counters: a saved level resumes with its time.
     void onLevelStart(bool resume);
     void startLevelGame();
     void onLevelDone();
+
+    // ---- The hidden-object scene (kelSceneFlow.cpp) ----
+    // Loads the scene into the game screen and starts it; throws Exception naming the file of a
+    // scene that cannot be shown.
+    void openScene(const std::string& sceneName);
+    void leaveScene();
+    bool dialogShowing() const override;
+    void onListFilled() override;
+    void onIdleTip() override;
+    void onObjectFound(kelEyeSpySet* set) override;
+    void onSetCompleted(kelEyeSpySet* set) override;
+    void onSceneProgress() override;
+    // "Keep searching" after the listed objects were found: the solve button waits on the HUD.
+    void continueSearching();
+    void onSpecialItem1Clicked(xuiNode* item, int32_t x, int32_t y) override;
+    void onSpecialItem2Clicked(int32_t x, int32_t y) override;
+    void onHiddenItemClicked(int32_t x, int32_t y) override;
+    void onSpecialItem1Collected(bool arrived) override;
+    void onSpecialItem2Collected(bool arrived) override;
+    void onHiddenItemCollected(bool arrived) override;
+    // Books the collectibles still flying when the scene ends or is left.
+    void collectFlyingItems();
+
+    // ---- The endless search (kelEndlessSearch.cpp) ----
+    void startUnlimited();
+    void resumeUnlimited();
+    int32_t setsLeftAt(const std::string& location) const;
+    void countSetFoundAt(const std::string& sceneName);
+    void showSetsLeftOnMap();
+
+    // ---- Ranks (kelRankAnnouncement.cpp) ----
+    // Re-ranks the player for the score so far; a rise is announced.
+    void checkRankUp();
+    void showRankUp();
 
     // ---- The HUD, its clock and its score keeper (kelPlayClock.cpp) ----
     // The HUD of the current mode: null where none shows.
@@ -388,6 +424,15 @@ private:
     void saveProfile(bool withLiveValues);
 
     void runHudClock(bool runs);
+    void wireCollectibles(const std::string& sceneName, bool unlimited);
+    void showSceneDialog(std::string_view id);
+    void endScene();
+    std::string_view endOfSceneDialog(const kelPlayerProfile& profile, const kelEyeSpyArea& area, bool unlimited);
+    void bookSpecialItem(int item, bool arrived);
+    void checkSpecialItem(int item);
+    bool allSpecialItemsCollected(const kelPlayerProfile& profile) const;
+    bool bothEndlessGamesOpen(const kelPlayerProfile& profile) const;
+    void openEndlessGames(kelPlayerProfile& profile);
     void showHudPieces(const kelHudLayout& shown);
     void pauseFloatingPoints(bool paused);
 

@@ -4,6 +4,7 @@
 #include "app/kelMenuButtons.h"
 #include "app/kelPlayers.h"
 #include "game/kelHScoreTable.h"
+#include "game/hiddenobject/kelEyeSpyArea.h"
 #include "game/kelMainMenu.h"
 #include "game/kelMap.h"
 #include "game/kelPda.h"
@@ -62,7 +63,7 @@ kelEnvironment takeEnvironmentNodes(xuiDocument& document)
     found.quitButton = kelQuitButton::cast(findNode(&document, KEL_TYPE_QUITBUTTON));
     found.highScoreTable = kelHScoreTable::cast(findNode(&document, KEL_TYPE_HSCORETABLE));
     found.map = kelMap::cast(findNode(&document, KEL_TYPE_MAP));
-    found.eyeSpyArea = xuiContainer::cast(findNode(&document, KEL_TYPE_EYESPYAREA));
+    found.eyeSpyArea = kelEyeSpyArea::cast(findNode(&document, KEL_TYPE_EYESPYAREA));
     found.sceneObjectsSlot = found.eyeSpyArea ? findNode(found.eyeSpyArea, KEL_TYPE_EYESPYOBJECTS) : nullptr;
     found.scenePlayListSlot = findNode(&document, KEL_TYPE_EYESPYPLAYLIST);
     found.pda = kelPda::cast(findNode(&document, KEL_TYPE_PDA));

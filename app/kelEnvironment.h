@@ -7,6 +7,7 @@
 namespace kel {
 
 class kelEditBox;
+class kelEyeSpyArea;
 class kelHScoreTable;
 class kelListBox;
 class kelMainMenu;
@@ -39,7 +40,7 @@ struct kelEnvironment {
     kelQuitButton* quitButton = nullptr;
     kelHScoreTable* highScoreTable = nullptr;
     kelMap* map = nullptr;
-    xuiContainer* eyeSpyArea = nullptr;     // the hidden-object scene's screen
+    kelEyeSpyArea* eyeSpyArea = nullptr;    // the hidden-object scene's screen
     xuiNode* sceneObjectsSlot = nullptr;    // where a scene's objects stand in
     xuiNode* scenePlayListSlot = nullptr;   // where a scene's list of objects stands in
     kelPda* pda = nullptr;                  // the HUD, with its score keeper and clock

@@ -86,7 +86,13 @@ void kelGameStart::restartUnlimited()
     if (!profile || !reachable(kScreenMap))
         return;
     *profile->flag("isunlimitedsafrestarted") = false;
-    beginSeekAndFind(*profile);
+    if (!reachable(kScreenMap))
+        return;
+    profile->unlimitedRunning = true;
+    profile->unlimitedMode = kUnlimitedSeekAndFind;
+    app_.startUnlimited();
+    app_.onLevelStart(true);
+    app_.gotoScreen(kScreenMap);
 }
 
 void kelGameStart::restartBonusGame()
@@ -106,7 +112,7 @@ void kelGameStart::beginSeekAndFind(kelPlayerProfile& profile)
         return;
     profile.unlimitedRunning = true;
     profile.unlimitedMode = kUnlimitedSeekAndFind;
-    app_.prepareUnlimitedLevels();
+    app_.resumeUnlimited();
     app_.onLevelStart(true);
     app_.gotoScreen(kScreenMap);
 }

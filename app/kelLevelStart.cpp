@@ -48,11 +48,6 @@ void kelApplication::prepareMissionLevels()
     profile->mission = levelSets.missionOf(profile->level);
 }
 
-void kelApplication::prepareUnlimitedLevels()
-{
-    levelSets.playUnlimited();
-}
-
 // ---- A level starts ----
 
 void kelApplication::onLevelStart(bool resume)

@@ -142,6 +142,8 @@ void kelApplication::animateMap(float delay)
     }
     map->setBackground(unlimited ? 1 : level->mapBackground(), true);
     map->refreshCounts(names);
+    if (unlimited)
+        showSetsLeftOnMap();
     map->showPlayerInfo(profile->levelScore, unlimited);
     if (auto* panel = xuiControl::cast(findNodeById(map, kPlayerPanel)))
         map->slidePanel(panel, delay + kelMap::kBackgroundFadeSeconds);
@@ -213,9 +215,24 @@ void kelApplication::goToScene(const std::string& sceneName)
             closeDialog(id, 0.0f);
     }
     nextSceneName = sceneName;
+    if (levelSets.playingUnlimited())
+        playLocation(sceneName);
     fadeDelay = 0.0f;
     // Placing and spotting differences come with their games; until then every variant searches.
     gotoScreen(kScreenScene, true);
+}
+
+// The endless search's current location is the one chosen; the HUD names it.
+void kelApplication::playLocation(const std::string& location)
+{
+    kelMissionLevels* locations = levelSets.current();
+    const std::vector<kelLevel*> levels = locations->levels();
+    for (size_t i = 0; i < levels.size(); ++i) {
+        if (levels[i]->location() == location)
+            locations->setCurrent(static_cast<int>(i));
+    }
+    if (kelPlayerProfile* profile = currentProfile())
+        profile->unlimitedScenes = location;
 }
 
 void kelApplication::onUnlimitedFinishedShown()

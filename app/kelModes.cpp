@@ -76,8 +76,10 @@ void kelApplication::leaveMode(int32_t oldMode, int32_t newMode)
             link->hide();
         environment.mainMenu->stopSweep();
     }
-    if (oldMode == kModeScene)
+    if (oldMode == kModeScene) {
         stopSoundEffects();
+        leaveScene();
+    }
     if (xuiControl* screen = modeScreen(oldMode))
         screen->hide();
 }

@@ -29,6 +29,21 @@ const kelPlayButtons::Entry* kelPlayButtons::find(std::string_view name)
         {kTimeWarningOkBtn, &B::timeWarningOk},
         {kGameLostOkBtn, &B::gameLostOk},
         {kRandomClickingOkBtn, &B::randomClickingOk},
+        {kEyeSpyHintOkBtn, &B::sceneTipOk},
+        {kFindHiddenSpecialItemsOkBtn, &B::sceneTipOk},
+        {kFoundSpecialItem1OkBtn, &B::sceneTipOk},
+        {kFoundSpecialItem2OkBtn, &B::sceneTipOk},
+        {kFoundHiddentItemOkBtn, &B::sceneTipOk},
+        {kUnlimitedModesUnlockedOkBtn, &B::sceneTipOk},
+        {kAllSpecialItemsFoundOkBtn, &B::sceneTipOk},
+        {kHowToPlayISpyOkBtn, &B::howToPlaySceneOk},
+        {kAllObjectsPickedOkBtn, &B::allObjectsPickedOk},
+        {kItemsPickedSolvePuzzleBtn, &B::solvePuzzle},
+        {kAllObjectsPickedUnlimitedOkBtn, &B::solvePuzzle},
+        {kPerfectInvestigationSolveBtn, &B::solvePuzzle},
+        {kItemsPickedSolveContinueBtn, &B::keepSearching},
+        {kAllObjectsFoundUnlimitedOkBtn, &B::allObjectsFoundUnlimitedOk},
+        {kFinishUnlimitedMainMenuBtn, &B::finishUnlimitedMainMenu},
     };
     for (const Entry& entry : kTable) {
         if (entry.name == name)
@@ -55,10 +70,13 @@ void kelPlayButtons::menu()
     app_.openDialog(kMenuDialog, kDimHalfFading);
 }
 
+// Collectibles on their way to the HUD are booked before the scene is left.
 void kelPlayButtons::map()
 {
-    if (app_.mode == kModeScene)
-        app_.gotoScreen(kScreenMap, true);
+    if (app_.mode != kModeScene)
+        return;
+    app_.collectFlyingItems();
+    app_.gotoScreen(kScreenMap, true);
 }
 
 void kelPlayButtons::solve()
@@ -111,6 +129,70 @@ void kelPlayButtons::closeThenAnimateMap(std::string_view dialog)
         return;
     app_.closeDialog(dialog);
     app_.animateMap(kMapAnimation);
+}
+
+// ---- The scene's dialogs ----
+
+// The tips and announcements of the scene: the one open closes and the scene goes on.
+void kelPlayButtons::sceneTipOk()
+{
+    for (std::string_view id : {kEyeSpyHintDlg, kFindHiddenSpecialItemsDlg, kSpecialItem1FoundDlg, kSpecialItem2FoundDlg,
+                                kHiddenItemFoundDlg, kUnlimitedModesUnlockedDlg, kAllSpecialItemsFoundDlg}) {
+        if (app_.dialogOpen(id)) {
+            app_.closeDialog(id);
+            return;
+        }
+    }
+}
+
+void kelPlayButtons::howToPlaySceneOk()
+{
+    app_.closeDialog(kHowToPlayISpyDlg);
+}
+
+void kelPlayButtons::allObjectsPickedOk()
+{
+    if (!app_.dialogOpen(kAllObjectsPickedDlg))
+        return;
+    app_.refreshHud();
+    app_.hideDialog(app_.dialog(kAllObjectsPickedDlg), 0.0f);
+    app_.gotoScreen(kScreenMap, true);
+}
+
+// The scene is left for its puzzle (or, in the endless search, for the map).
+void kelPlayButtons::solvePuzzle()
+{
+    for (std::string_view id : {kItemsPickedSolvePuzzleDlg, kAllObjectsPickedUnlimitedDlg, kPerfectInvestigationDlg}) {
+        if (app_.dialogOpen(id))
+            app_.hideDialog(app_.dialog(id), 0.0f);
+    }
+    app_.onLevelDone();
+}
+
+void kelPlayButtons::keepSearching()
+{
+    if (!app_.dialogOpen(kItemsPickedSolvePuzzleDlg))
+        return;
+    app_.hideDialog(app_.dialog(kItemsPickedSolvePuzzleDlg), 0.0f);
+    app_.setScreenControls(XUI_FLAGS_LIVE, true);
+    app_.continueSearching();
+}
+
+void kelPlayButtons::allObjectsFoundUnlimitedOk()
+{
+    if (!app_.dialogOpen(kAllObjectsFoundUnlimitedDlg))
+        return;
+    app_.hideDialog(app_.dialog(kAllObjectsFoundUnlimitedDlg), 0.0f);
+    app_.onLevelDone();
+}
+
+void kelPlayButtons::finishUnlimitedMainMenu()
+{
+    if (!app_.dialogOpen(kFinishUnlimitedDlg))
+        return;
+    app_.hideDialog(app_.dialog(kFinishUnlimitedDlg), 0.0f);
+    app_.setScreenControls(XUI_FLAGS_LIVE, true);
+    app_.gotoScreen(kScreenMainMenu);
 }
 
 // ---- The clock and the score ----

@@ -34,6 +34,14 @@ private:
     void mapHowToPlayOk();
     void beginLevelOk();
     void beginMissionOk();
+    // The scene's dialogs.
+    void sceneTipOk();
+    void howToPlaySceneOk();
+    void allObjectsPickedOk();
+    void solvePuzzle();
+    void keepSearching();
+    void allObjectsFoundUnlimitedOk();
+    void finishUnlimitedMainMenu();
     // The clock and the score.
     void timeWarningOk();
     void gameLostOk();

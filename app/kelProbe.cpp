@@ -1,13 +1,19 @@
 // Index
 //   1. Reading the screen: what is shown, where a click lands, a target line
 //   2. The games by mode: their names and first lines
-//   3. The screens' targets: dialogs, buttons, the map's locations
+//   3. The screens' targets: dialogs, buttons, the map's locations, the scene's items
 //   4. probeLines and shownText
 #include "kelProbe.h"
 
 #include "app/kelApplication.h"
 #include "app/kelLevelSets.h"
+#include "game/hiddenobject/kelEyeSpyArea.h"
+#include "game/hiddenobject/kelEyeSpySet.h"
+#include "game/hiddenobject/kelInteractiveSet.h"
+#include "game/hiddenobject/kelInteractiveStartItem.h"
+#include "game/hiddenobject/kelSpecialItem1.h"
 #include "game/kelClock.h"
+#include "game/kelHint.h"
 #include "game/kelMap.h"
 #include "game/kelPda.h"
 #include "game/kelPlayerProfile.h"
@@ -20,6 +26,9 @@
 #include "xui/xuiLabel.h"
 #include "xui/xuiNodeSearch.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <string_view>
 
 namespace kel {
@@ -109,6 +118,17 @@ std::string hudPairs(const kelApplication& app)
     return pairs;
 }
 
+std::string scenePairs(const kelApplication& app)
+{
+    const kelEyeSpyArea* area = app.environment.eyeSpyArea;
+    const kelPda* pda = app.environment.pda;
+    const kelHint* hint = pda ? kelHint::cast(pda->button(kelPda::BUTTON_HINT)) : nullptr;
+    std::string pairs = pair("ready", area && area->state() == kelEyeSpyArea::STATE_PLAYING ? "1" : "0");
+    if (hint)
+        pairs += pair("hint", hint->recharging() ? "recharging" : "ready");
+    return pairs;
+}
+
 std::string firstLine(const kelApplication& app)
 {
     std::string line = std::string("game=") + gameName(app.mode);
@@ -119,6 +139,8 @@ std::string firstLine(const kelApplication& app)
     }
     if (app.mode == kModeMap || app.mode >= kModeScene)
         line += hudPairs(app);
+    if (app.mode == kModeScene)
+        line += scenePairs(app);
     if (!app.shownDialogId.empty())
         line += pair("dialog", app.shownDialogId);
     return line;
@@ -167,6 +189,95 @@ void addLocations(const kelApplication& app, std::vector<std::string>& lines)
     }
 }
 
+// The scene's items: a click finds the first listed item it lands on, so a probe point lies on an
+// opaque pixel of its item that no other listed item covers. Scanned from the item's centre out,
+// every other pixel, so the point found is near the middle of what shows.
+struct SceneItems {
+    std::vector<const xuiImage*> listed; // unfound items of the listed sets, in the click's order
+
+    bool coveredByAnother(const xuiImage* item, int32_t x, int32_t y) const
+    {
+        for (const xuiImage* other : listed) {
+            if (other != item && other->hitTest(x, y))
+                return true;
+        }
+        return false;
+    }
+
+    std::optional<xuiPoint> pointOn(const xuiImage& item) const
+    {
+        const xuiRect r = const_cast<xuiImage&>(item).getRect(false);
+        const int32_t cx = r.x + r.w / 2, cy = r.y + r.h / 2;
+        const int32_t reach = std::max(r.w, r.h) / 2;
+        for (int32_t ring = 0; ring <= reach; ring += 2) {
+            for (int32_t dy = -ring; dy <= ring; dy += 2) {
+                for (int32_t dx = -ring; dx <= ring; dx += 2) {
+                    if (std::max(std::abs(dx), std::abs(dy)) != ring)
+                        continue;
+                    if (item.hitTest(cx + dx, cy + dy) && !coveredByAnother(&item, cx + dx, cy + dy))
+                        return xuiPoint{cx + dx, cy + dy};
+                }
+            }
+        }
+        return std::nullopt;
+    }
+};
+
+// What the player can click in the list's order: items to find, multi-step items to pick up (an
+// ordered set's second only once the first is used), and while one is carried, its target.
+void addSceneItems(const kelApplication& app, std::vector<std::string>& lines)
+{
+    kelEyeSpyArea* area = app.environment.eyeSpyArea;
+    if (!area || area->state() != kelEyeSpyArea::STATE_PLAYING || !area->hasFlags(XUI_FLAG_EVENTS))
+        return;
+    if (kelInteractiveStartItem* carried = area->carriedItem()) {
+        if (xuiControl* target = carried->target())
+            lines.push_back(targetLine(target->id(), centreOf(target), "kind=use"));
+        return;
+    }
+    SceneItems items;
+    struct Offer {
+        const kelEyeSpyImage* item;
+        int32_t row;
+        const char* kind;
+    };
+    std::vector<Offer> offers;
+    const std::vector<kelEyeSpySet*>& rows = area->listedRows();
+    for (size_t row = 0; row < rows.size(); ++row) {
+        kelEyeSpySet* set = rows[row];
+        if (!set)
+            continue;
+        const kelInteractiveSet* steps = kelInteractiveSet::cast(set);
+        for (int i = 0; i < set->itemCount(); ++i) {
+            const kelEyeSpyImage* item = set->itemAt(i);
+            if (!item || item->found() || !item->hasFlags(XUI_FLAG_RENDER))
+                continue;
+            items.listed.push_back(item);
+            const bool waiting = steps && steps->ordered() && !steps->isItemFound(i - 1);
+            if (!waiting)
+                offers.push_back({item, static_cast<int32_t>(row), steps ? "pickup" : "item"});
+        }
+    }
+    for (const Offer& offer : offers) {
+        if (const std::optional<xuiPoint> at = items.pointOn(*offer.item))
+            lines.push_back(targetLine(offer.item->id(), *at, std::string("kind=") + offer.kind + " row=" +
+                                                                    std::to_string(offer.row)));
+    }
+    const struct {
+        int32_t kind;
+        const char* name;
+    } collectibles[] = {{KEL_TYPE_SPECIALITEM1, "special1"}, {KEL_TYPE_SPECIALITEM2, "special2"}, {KEL_TYPE_HIDDENITEM, "hidden"}};
+    for (const auto& collectible : collectibles) {
+        for (xuiNode* node : findAllNodes(area, collectible.kind)) {
+            const auto* item = static_cast<const kelSpecialItem1*>(node);
+            if (item->collected() || !onScreen(item, app.rootDocument))
+                continue;
+            if (const std::optional<xuiPoint> at = items.pointOn(*item))
+                lines.push_back(targetLine(item->id(), *at, std::string("kind=") + collectible.name));
+        }
+    }
+}
+
 } // namespace
 
 // ---- 4. probeLines and shownText ----
@@ -184,6 +295,8 @@ std::vector<std::string> probeLines(const kelApplication& app)
         addButtons(app, app.screenContainer(kScreenMainMenu), lines);
     if (app.mode == kModeMap)
         addLocations(app, lines);
+    if (app.mode == kModeScene)
+        addSceneItems(app, lines);
     addHudButtons(app, lines);
     return lines;
 }

@@ -200,7 +200,7 @@ void kelApplication::onMapFadeDone(bool fadedIn)
     }
     if (requestedScreen != kScreenScene || nextSceneName.empty())
         return;
-    sceneLoader.load(nextSceneName);
+    openScene(nextSceneName);
     setMode(kModeScene);
     revealScreen(kScreenScene);
     showScreen(kScreenScene, kSceneArriving, false);

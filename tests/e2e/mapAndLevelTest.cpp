@@ -109,7 +109,11 @@ TEST_F(MapAndLevelTest, ANewPlayerReadsTheLetterLearnsTheMapAndSearchesTheFirstL
     EXPECT_EQ(text(*game, "mapplayerinfo_playerclues1"), "Clues: 0 / 25");
 
     clickTarget(*game, "harbourmaster");
-    ASSERT_TRUE(game->state().starts_with("mode=4 screen=8 dialog= paused=0")) << game->transcript();
+    for (int i = 0; i < 10 && game->dialog().empty(); ++i)
+        game->send("wait 500");
+    ASSERT_TRUE(game->state().starts_with("mode=4 screen=8 dialog=howToPlayISpyDlg paused=0")) << game->transcript();
+    clickTarget(*game, "howToPlayISpyOkBtn");
+    EXPECT_EQ(game->dialog(), "") << "the first room explains itself, once";
     EXPECT_GE(clockSeconds(*game), 895) << "the first level's 900 seconds";
     EXPECT_LE(clockSeconds(*game), 900);
     EXPECT_EQ(text(*game, "hud_level"), "Level 1");
