@@ -136,8 +136,15 @@ TEST_F(MapAndLevelTest, ANewPlayerReadsTheLetterLearnsTheMapAndSearchesTheFirstL
     clickTarget(*game, "menuResumeGameBtn");
     EXPECT_EQ(game->dialog(), "");
 
+    // Half a minute without a click in the room, the first time: where the hint is.
+    for (int i = 0; i < 40 && game->dialog().empty(); ++i)
+        game->send("wait 1000");
+    EXPECT_EQ(game->dialog(), "eyeSpyHintDlg");
+    clickTarget(*game, "eyeSpyHintOkBtn");
+
     // Three minutes before the end the clock warns and waits; at the end the level is lost.
-    game->send("wait 720000");
+    for (int i = 0; i < 20 && game->dialog().empty(); ++i)
+        game->send("wait 60000");
     EXPECT_EQ(game->dialog(), "timeWarningDlg");
     EXPECT_EQ(text(*game, "clock"), "00:03:00");
     clickTarget(*game, "timeWarningOkBtn");
