@@ -176,11 +176,11 @@ Scene fishMarketDusk()
         set("starfish", "Starfish", {at(T::Starfish, "red", 30, 150, 440)}),
         set("cap", "Skipper's cap", {at(T::Hat, "cap", 42, 870, 476)}),
         set("bell", "Silver bell", {at(T::HandBell, "silver", 32, 670, 444)}),
-        set("card", "Playing card", {at(T::PlayingCard, "spades", 28, 336, 404)}),
+        set("card", "Playing card", {at(T::PlayingCard, "spades", 28, 322, 404)}),
         set("pipe", "Pipe", {at(T::Pipe, "briar", 36, 566, 504)}),
         set("bow", "Red ribbon", {at(T::Bow, "red", 30, 958, 442)}),
     };
-    collectibles(s, shard(18, 312, 392), page(22, 470, 496), token(16, 682, 540));
+    collectibles(s, shard(18, 288, 394), page(22, 470, 496), token(16, 682, 540));
     return s;
 }
 
@@ -287,6 +287,8 @@ std::vector<Cover> galleyCovers()
         c::basket(500, 548, 70, 34),
         c::crock(600, 548, 40, 44, Rgba::hex(0x6a6a5a)),
         c::basket(730, 548, 50, 24),
+        c::cup(690, 543, 20, Rgba::hex(0xe8e0d0)),
+        c::cup(898, 450, 22, Rgba::hex(0x4a6a8a)),
     };
 }
 
@@ -309,7 +311,7 @@ Scene galleyDay()
         set("mushroom", "Mushrooms", {at(T::Mushroom, "brown", 28, 406, 540), at(T::Mushroom, "red", 26, 636, 262), at(T::Mushroom, "brown", 24, 706, 541)}),
         set("bottle", "Brown bottle", {at(T::Bottle, "brown", 32, 732, 262)}),
         set("hourglass", "Hourglass", {at(T::Hourglass, "wood", 34, 516, 300)}),
-        set("hook", "Fish hook", {at(T::FishHook, "brass", 28, 590, 200)}),
+        set("hook", "Fish hook", {at(T::FishHook, "brass", 28, 590, 186)}),
         set("shell", "Shell", {at(T::Shell, "orange", 24, 846, 262)}),
         set("coin", "Gold coin", {at(T::Coin, "gold", 20, 676, 541)}),
         set("scissors", "Scissors", {at(T::Scissors, "steel", 36, 312, 540)}),
@@ -329,7 +331,7 @@ Scene galleyDusk()
     s.covers = galleyCovers();
     s.tasks = {
         task(TaskKind::SetCandle, "candle", 810, 448, 70, {at(T::Candle, "honey", 30, 516, 300), at(T::Matchbox, "blue", 28, 466, 540)}),
-        cobweb("web", {152, 70, 60, 60}, false, at(T::Duster, "brown", 40, 406, 540)),
+        cobweb("web", {152, 70, 60, 60}, false, at(T::Duster, "brown", 40, 398, 540)),
     };
     s.sets = {
         clue("letter", "Keeper's letter", at(T::Envelope, "cream", 34, 924, 446)),
@@ -337,12 +339,12 @@ Scene galleyDusk()
         set("pear", "Yellow pear", {at(T::Pear, "yellow", 30, 314, 300)}),
         set("apple", "Green apple", {at(T::Apple, "green", 26, 270, 496)}),
         set("bottle", "Bottles", {at(T::Bottle, "green", 32, 732, 262), at(T::Bottle, "blue", 30, 536, 540)}),
-        set("hook", "Fish hook", {at(T::FishHook, "steel", 28, 590, 200)}),
+        set("hook", "Fish hook", {at(T::FishHook, "steel", 28, 590, 186)}),
         set("shell", "Pink shell", {at(T::Shell, "pink", 24, 846, 262)}),
         set("coin", "Silver coins", {at(T::Coin, "silver", 20, 660, 446), at(T::Coin, "silver", 18, 706, 541)}),
         set("thimble", "Thimble", {at(T::Thimble, "silver", 20, 636, 262)}),
         set("leaf", "Bay leaf", {at(T::Leaf, "green", 30, 126, 240)}),
-        set("acorn", "Acorns", {at(T::Acorn, "brown", 24, 312, 540), at(T::Acorn, "green", 22, 760, 541)}),
+        set("acorn", "Acorns", {at(T::Acorn, "brown", 24, 316, 540), at(T::Acorn, "green", 22, 760, 541)}),
         set("key", "Brass key", {at(T::Key, "brass", 30, 792, 305)}),
         set("scissors", "Scissors", {at(T::Scissors, "brass", 34, 880, 448)}),
     };
@@ -364,6 +366,12 @@ std::vector<Cover> customsCovers()
         c::paper(596, 296, 34, 44, 0.1, 0xc602),
         c::sack(660, 548, 70, 60, Rgba::hex(0xc8b48a)),
         c::crate(780, 510, 70, 36, 22, 0xc603),
+        c::bottle(136, 298, 12, 30, Rgba::hex(0x6a3a20)),
+        c::bottle(486, 330, 12, 32, Rgba::hex(0x3a6a3a)),
+        c::crock(174, 400, 22, 22, Rgba::hex(0x8a7a5a)),
+        c::crock(922, 407, 22, 24, Rgba::hex(0x6a6a5a)),
+        c::bookPile(408, 332, 2, 36, 0xc604),
+        c::paper(752, 312, 30, 24, -0.2, 0xc605),
     };
 }
 

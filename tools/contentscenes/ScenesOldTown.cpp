@@ -32,6 +32,9 @@ std::vector<Cover> clockmakerCovers()
         c::basket(660, 548, 56, 28),
         c::thing(T::Gear, "steel", 30, 716, 516),
         c::crock(840, 548, 34, 38, Rgba::hex(0x8a6a4a)),
+        c::jar(614, 316, 18, 24, Rgba::hex(0xa0a0a8)),
+        c::thing(T::Gear, "steel", 24, 168, 434),
+        c::bookPile(506, 318, 2, 28, 0xc204),
     };
 }
 
@@ -53,15 +56,15 @@ Scene clockmakerDay()
         set("magnifier", "Magnifier", {at(T::Magnifier, "brass", 32, 640, 536)}),
         set("hourglass", "Hourglass", {at(T::Hourglass, "brass", 32, 68, 540)}),
         set("scissors", "Scissors", {at(T::Scissors, "steel", 34, 820, 540)}),
-        set("thimble", "Thimble", {at(T::Thimble, "brass", 20, 204, 308)}),
+        set("thimble", "Thimble", {at(T::Thimble, "brass", 20, 214, 308)}),
         set("quill", "Brown quill", {at(T::Quill, "brown", 36, 724, 316)}),
-        set("coin", "Copper coin", {at(T::Coin, "copper", 20, 90, 430)}),
+        set("coin", "Copper coin", {at(T::Coin, "copper", 20, 80, 430)}),
         set("bell", "Silver bell", {at(T::HandBell, "silver", 30, 600, 316)}),
         set("bow", "Green ribbon", {at(T::Bow, "green", 30, 140, 420)}),
         set("envelope", "Letter", {at(T::Envelope, "cream", 32, 300, 540)}),
-        set("leaf", "Ivy leaves", {at(T::Leaf, "green", 28, 80, 308), at(T::Leaf, "orange", 26, 250, 300)}),
+        set("leaf", "Ivy leaves", {at(T::Leaf, "green", 28, 88, 308), at(T::Leaf, "orange", 26, 238, 308)}),
     };
-    collectibles(s, shard(18, 766, 316), page(22, 520, 316), token(14, 160, 430));
+    collectibles(s, shard(18, 766, 316), page(22, 520, 316), token(14, 158, 430));
     return s;
 }
 
@@ -74,22 +77,22 @@ Scene clockmakerDusk()
     s.description = "the clockmaker's workshop at dusk, the green lamp lit over the bench";
     s.covers = clockmakerCovers();
     s.tasks = {
-        task(TaskKind::CleanLantern, "lantern", 444, 432, 60, {at(T::Rag, "check", 34, 634, 536), at(T::Matchbox, "blue", 28, 80, 308)}),
+        task(TaskKind::CleanLantern, "lantern", 444, 432, 60, {at(T::Rag, "check", 34, 634, 536), at(T::Matchbox, "blue", 28, 90, 308)}),
         task(TaskKind::Unlock, "lock", 380, 418, 22, {at(T::Key, "brass", 28, 820, 540)}),
     };
     s.sets = {
         clue("button", "Silver button", at(T::Button, "silver", 22, 196, 430)),
         set("compass", "Compass", {at(T::Compass, "brass", 28, 480, 540)}),
-        set("coin", "Coins", {at(T::Coin, "gold", 20, 90, 430), at(T::Coin, "silver", 20, 698, 512)}),
+        set("coin", "Coins", {at(T::Coin, "gold", 20, 80, 430), at(T::Coin, "silver", 20, 698, 512)}),
         set("hourglass", "Hourglass", {at(T::Hourglass, "wood", 32, 68, 540)}),
-        set("ring", "Sapphire ring", {at(T::Ring, "sapphire", 22, 204, 308)}),
+        set("ring", "Sapphire ring", {at(T::Ring, "sapphire", 22, 212, 308)}),
         set("die", "Die", {at(T::Die, "ivory", 22, 600, 316)}),
         set("card", "Playing card", {at(T::PlayingCard, "hearts", 28, 298, 540)}),
         set("spoon", "Spoon", {at(T::Spoon, "silver", 32, 140, 424)}),
         set("teacup", "Teacup", {at(T::Teacup, "rose", 28, 724, 316)}),
         set("candle", "Candles", {at(T::Candle, "white", 30, 240, 540), at(T::Candle, "honey", 28, 46, 430)}),
         set("hammer", "Hammer", {at(T::Hammer, "iron", 36, 356, 330)}),
-        set("pear", "Pear", {at(T::Pear, "yellow", 28, 250, 300)}),
+        set("pear", "Pear", {at(T::Pear, "yellow", 28, 238, 308)}),
         set("gear", "Steel gear", {at(T::Gear, "steel", 24, 752, 316)}),
         set("thimble", "Thimbles", {at(T::Thimble, "silver", 20, 520, 316), at(T::Thimble, "brass", 18, 160, 430)}),
     };
@@ -115,6 +118,12 @@ std::vector<Cover> libraryCovers()
         c::bookPile(800, 548, 2, 50, 0x1208),
         c::drape(100, 170, 512, 34, Rgba::hex(0x3a5a7a), 0x1209),
         c::crock(960, 548, 34, 38, Rgba::hex(0x5a7a8a)),
+        c::bookPile(514, 376, 2, 30, 0x120a),
+        c::bookPile(930, 468, 2, 30, 0x120b),
+        c::bookPile(282, 135, 2, 28, 0x120c),
+        c::bookPile(876, 302, 2, 30, 0x120d),
+        c::crock(268, 218, 20, 24, Rgba::hex(0x5a7a8a)),
+        c::bookPile(536, 548, 2, 36, 0x120e),
     };
 }
 
@@ -125,6 +134,7 @@ Scene libraryDay()
     s.room = Location::Library;
     s.description = "the lending library by day, the sun through the tall window on the reading table";
     s.covers = libraryCovers();
+    s.covers.push_back(c::bookPile(706, 446, 2, 30, 0x120f));
     s.tasks = {
         task(TaskKind::FillVase, "vase", 604, 372, 48, {at(T::Jug, "enamel", 34, 612, 540), at(T::Posy, "pink", 34, 902, 216)}),
     };
@@ -144,7 +154,7 @@ Scene libraryDay()
         set("teacup", "Teacup", {at(T::Teacup, "blue", 28, 690, 444)}),
         set("scissors", "Scissors", {at(T::Scissors, "brass", 32, 862, 300)}),
     };
-    collectibles(s, shard(18, 256, 216), page(22, 520, 540), token(14, 630, 372));
+    collectibles(s, shard(18, 256, 216), page(22, 520, 540), token(14, 640, 372));
     return s;
 }
 
@@ -197,6 +207,10 @@ std::vector<Cover> bakeryCovers()
         c::crock(840, 548, 40, 44, Rgba::hex(0xe8e0d0)),
         c::crate(930, 506, 60, 38, 20, 0xb101),
         c::crock(280, 520, 26, 26, Rgba::hex(0x8a6a4a)),
+        c::cup(780, 446, 20, Rgba::hex(0xe8e0d0)),
+        c::crock(276, 396, 22, 22, Rgba::hex(0x8a6a4a)),
+        c::loaf(760, 326, 26, 14, 0),
+        c::loaf(770, 236, 28, 16, 0),
     };
 }
 
@@ -215,12 +229,12 @@ Scene bakeryDay()
         clue("badge", "Keeper's badge", at(T::CapBadge, "brass", 26, 300, 394)),
         set("spoon", "Spoons", {at(T::Spoon, "wood", 34, 508, 446), at(T::Spoon, "silver", 30, 396, 326)}),
         set("pear", "Pear", {at(T::Pear, "green", 28, 396, 236)}),
-        set("apple", "Apples", {at(T::Apple, "red", 26, 306, 516), at(T::Apple, "green", 26, 626, 540)}),
+        set("apple", "Apples", {at(T::Apple, "red", 26, 296, 516), at(T::Apple, "green", 26, 626, 540)}),
         set("mushroom", "Mushroom", {at(T::Mushroom, "brown", 26, 930, 540)}),
         set("teacup", "Teacup", {at(T::Teacup, "rose", 28, 684, 444)}),
         set("thimble", "Thimble", {at(T::Thimble, "silver", 20, 978, 310)}),
         set("coin", "Coins", {at(T::Coin, "gold", 20, 766, 444), at(T::Coin, "copper", 20, 498, 540)}),
-        set("key", "Iron key", {at(T::Key, "iron", 28, 120, 392)}),
+        set("key", "Iron key", {at(T::Key, "iron", 28, 110, 392)}),
         set("bow", "Red ribbon", {at(T::Bow, "red", 30, 260, 392)}),
         set("feather", "Feather", {at(T::Feather, "brown", 32, 770, 330)}),
         set("acorn", "Acorn", {at(T::Acorn, "brown", 22, 862, 540)}),
@@ -239,14 +253,14 @@ Scene bakeryDusk()
     s.description = "the bakery at dusk, the oven's last glow and the shelves nearly empty";
     s.covers = bakeryCovers();
     s.tasks = {
-        task(TaskKind::FillLamp, "lamp", 776, 444, 70, {at(T::OilCan, "red", 32, 422, 540), at(T::Matchbox, "yellow", 28, 306, 516)}),
+        task(TaskKind::FillLamp, "lamp", 776, 444, 70, {at(T::OilCan, "red", 32, 422, 540), at(T::Matchbox, "yellow", 28, 296, 516)}),
         task(TaskKind::Unlock, "lock", 267, 410, 22, {at(T::Key, "brass", 28, 932, 540)}),
     };
     s.sets = {
         clue("note", "Keeper's note", at(T::Envelope, "cream", 30, 508, 446)),
         set("teacup", "Teacups", {at(T::Teacup, "blue", 28, 684, 444), at(T::Teacup, "green", 26, 626, 540)}),
         set("pear", "Yellow pear", {at(T::Pear, "yellow", 28, 396, 236)}),
-        set("apple", "Red apple", {at(T::Apple, "red", 26, 120, 390)}),
+        set("apple", "Red apple", {at(T::Apple, "red", 26, 108, 392)}),
         set("coin", "Gold coins", {at(T::Coin, "gold", 20, 498, 540), at(T::Coin, "gold", 18, 396, 326)}),
         set("ring", "Ruby ring", {at(T::Ring, "ruby", 22, 978, 310)}),
         set("spoon", "Wooden spoon", {at(T::Spoon, "wood", 34, 62, 394)}),
@@ -277,6 +291,14 @@ std::vector<Cover> archiveCovers()
         c::crate(540, 506, 70, 40, 24, 0xa207),
         c::bookPile(790, 548, 2, 50, 0xa208),
         c::cup(716, 448, 22, Rgba::hex(0xe8e0d0)),
+        c::bookPile(876, 132, 2, 30, 0xa209),
+        c::bookPile(744, 232, 2, 34, 0xa20a),
+        c::inkwell(954, 332, 22),
+        c::scroll(390, 176, 44, 6, 0.0),
+        c::scroll(372, 318, 36, 5, 0.0),
+        c::scroll(620, 390, 40, 6, 0.0),
+        c::paper(432, 448, 40, 26, -0.2, 0xa20b),
+        c::bookPile(440, 548, 2, 44, 0xa20c),
     };
 }
 
@@ -290,25 +312,25 @@ Scene archiveDay()
     s.tasks = {
         onHost(TaskKind::OpenChest, "drawers", {24, 424, 212, 116}, 130, 500, 24,
                {at(T::Knife, "bone", 32, 840, 420), at(T::Key, "iron", 26, 420, 540)}),
-        cobweb("web", {575, 116, 50, 50}, true, at(T::Duster, "grey", 36, 520, 540)),
+        cobweb("web", {575, 116, 50, 50}, true, at(T::Duster, "grey", 36, 536, 538)),
     };
     s.sets = {
         clue("letter", "Sealed letter", at(T::Envelope, "blue", 30, 180, 358)),
-        set("quill", "Quills", {at(T::Quill, "white", 34, 316, 394), at(T::Quill, "brown", 32, 552, 446)}),
+        set("quill", "Quills", {at(T::Quill, "white", 34, 324, 394), at(T::Quill, "brown", 32, 552, 446)}),
         set("map", "Sea chart", {at(T::Map, "chart", 36, 466, 323)}),
-        set("magnifier", "Magnifier", {at(T::Magnifier, "silver", 30, 546, 252)}),
-        set("spectacles", "Spectacles", {at(T::Spectacles, "gold", 34, 920, 420)}),
-        set("candle", "Candle", {at(T::Candle, "white", 30, 738, 448)}),
+        set("magnifier", "Magnifier", {at(T::Magnifier, "silver", 30, 558, 252)}),
+        set("spectacles", "Spectacles", {at(T::Spectacles, "gold", 34, 896, 420)}),
+        set("candle", "Candle", {at(T::Candle, "white", 30, 726, 448)}),
         set("coin", "Gold coins", {at(T::Coin, "gold", 20, 772, 540), at(T::Coin, "gold", 18, 860, 130)}),
         set("hourglass", "Hourglass", {at(T::Hourglass, "brass", 30, 400, 181)}),
-        set("bow", "Red ribbon", {at(T::Bow, "red", 28, 200, 408)}),
+        set("bow", "Red ribbon", {at(T::Bow, "red", 28, 200, 418)}),
         set("button", "Silver button", {at(T::Button, "silver", 20, 608, 394)}),
         set("compass", "Compass", {at(T::Compass, "brass", 26, 760, 230)}),
-        set("watch", "Pocket watch", {at(T::PocketWatch, "gold", 26, 940, 330)}),
-        set("feather", "Blue feather", {at(T::Feather, "blue", 32, 420, 446)}),
+        set("watch", "Pocket watch", {at(T::PocketWatch, "gold", 26, 948, 330)}),
+        set("feather", "Blue feather", {at(T::Feather, "blue", 32, 412, 446)}),
         set("thimble", "Thimble", {at(T::Thimble, "brass", 18, 380, 321)}),
     };
-    collectibles(s, shard(18, 320, 252), page(22, 624, 540), token(14, 700, 446));
+    collectibles(s, shard(18, 320, 252), page(22, 624, 540), token(14, 706, 446));
     return s;
 }
 
@@ -321,26 +343,26 @@ Scene archiveDusk()
     s.description = "the town hall archive at dusk, the desk lamp lit over the records";
     s.covers = archiveCovers();
     s.tasks = {
-        task(TaskKind::FillVase, "vase", 110, 358, 44, {at(T::Jug, "enamel", 30, 520, 540), at(T::Posy, "pink", 30, 940, 330)}),
+        task(TaskKind::FillVase, "vase", 110, 358, 44, {at(T::Jug, "enamel", 30, 536, 538), at(T::Posy, "pink", 30, 948, 330)}),
         onHost(TaskKind::CutRope, "rope", {56, 362, 84, 58}, 0, 0, 0, {at(T::Knife, "wood", 32, 840, 420)}),
     };
     s.sets = {
-        clue("key", "Logbook key", at(T::Key, "brass", 26, 608, 394)),
+        clue("key", "Logbook key", at(T::Key, "brass", 26, 604, 394)),
         set("pipe", "Briar pipe", {at(T::Pipe, "briar", 32, 316, 394)}),
         set("teacup", "Teacup", {at(T::Teacup, "green", 28, 738, 448)}),
         set("spoon", "Spoon", {at(T::Spoon, "silver", 30, 558, 446)}),
-        set("ring", "Emerald ring", {at(T::Ring, "emerald", 22, 466, 323)}),
+        set("ring", "Emerald ring", {at(T::Ring, "emerald", 22, 478, 323)}),
         set("hourglass", "Hourglass", {at(T::Hourglass, "wood", 30, 400, 181)}),
-        set("scissors", "Scissors", {at(T::Scissors, "steel", 32, 920, 420)}),
-        set("letter", "Letters", {at(T::Envelope, "cream", 30, 200, 408), at(T::Envelope, "blue", 28, 420, 446)}),
+        set("scissors", "Scissors", {at(T::Scissors, "steel", 32, 906, 420)}),
+        set("letter", "Letters", {at(T::Envelope, "cream", 30, 200, 418), at(T::Envelope, "blue", 28, 420, 446)}),
         set("acorn", "Acorns", {at(T::Acorn, "brown", 22, 772, 540), at(T::Acorn, "green", 20, 310, 540)}),
-        set("apple", "Red apple", {at(T::Apple, "red", 26, 546, 252)}),
+        set("apple", "Red apple", {at(T::Apple, "red", 26, 556, 252)}),
         set("pear", "Yellow pear", {at(T::Pear, "yellow", 26, 760, 230)}),
         set("thimble", "Thimble", {at(T::Thimble, "brass", 20, 860, 130)}),
         set("bell", "Silver bell", {at(T::HandBell, "silver", 26, 624, 540)}),
-        set("card", "Playing card", {at(T::PlayingCard, "hearts", 26, 180, 358)}),
+        set("card", "Playing card", {at(T::PlayingCard, "hearts", 26, 174, 358)}),
     };
-    collectibles(s, shard(18, 320, 252), page(22, 700, 446), token(14, 470, 252));
+    collectibles(s, shard(18, 320, 252), page(22, 706, 446), token(14, 470, 252));
     return s;
 }
 
@@ -362,6 +384,14 @@ std::vector<Cover> apothecaryCovers()
         c::sack(500, 548, 70, 60, Rgba::hex(0xd8ccb0)),
         c::basket(680, 548, 60, 30),
         c::bottle(962, 508, 14, 34, Rgba::hex(0x3a6a3a)),
+        c::bottle(136, 120, 14, 34, Rgba::hex(0x8a2a3a)),
+        c::jar(178, 320, 22, 28, Rgba::hex(0x9a6a2a)),
+        c::crock(816, 310, 22, 22, Rgba::hex(0xc8d8d0)),
+        c::crock(636, 460, 24, 24, Rgba::hex(0x8a6a4a)),
+        c::bookPile(558, 460, 2, 36, 0xa7a1),
+        c::basket(866, 548, 44, 24),
+        c::jar(778, 383, 18, 24, Rgba::hex(0x8a2a3a)),
+        c::basket(818, 548, 40, 22),
     };
 }
 
@@ -378,14 +408,14 @@ Scene apothecaryDay()
     };
     s.sets = {
         clue("glove", "Dropped glove", at(T::Glove, "black", 30, 300, 540)),
-        set("bottle", "Bottles", {at(T::Bottle, "green", 30, 80, 220), at(T::Bottle, "blue", 28, 228, 320), at(T::Bottle, "brown", 30, 948, 508)}),
-        set("leaf", "Leaves", {at(T::Leaf, "green", 26, 430, 458), at(T::Leaf, "red", 24, 830, 382)}),
-        set("mushroom", "Mushrooms", {at(T::Mushroom, "red", 24, 176, 120), at(T::Mushroom, "brown", 24, 462, 540)}),
-        set("acorn", "Acorn", {at(T::Acorn, "brown", 20, 688, 458)}),
+        set("bottle", "Bottles", {at(T::Bottle, "green", 30, 84, 220), at(T::Bottle, "blue", 28, 236, 320), at(T::Bottle, "brown", 30, 954, 508)}),
+        set("leaf", "Leaves", {at(T::Leaf, "green", 26, 430, 458), at(T::Leaf, "red", 24, 822, 382)}),
+        set("mushroom", "Mushrooms", {at(T::Mushroom, "red", 24, 186, 120), at(T::Mushroom, "brown", 24, 462, 540)}),
+        set("acorn", "Acorn", {at(T::Acorn, "brown", 20, 698, 458)}),
         set("spoon", "Spoon", {at(T::Spoon, "silver", 30, 540, 458)}),
         set("scissors", "Scissors", {at(T::Scissors, "brass", 30, 800, 308)}),
         set("magnifier", "Magnifier", {at(T::Magnifier, "brass", 30, 120, 120)}),
-        set("spectacles", "Spectacles", {at(T::Spectacles, "gold", 32, 620, 430)}),
+        set("spectacles", "Spectacles", {at(T::Spectacles, "gold", 32, 620, 456)}),
         set("quill", "Quill", {at(T::Quill, "brown", 32, 160, 320)}),
         set("hourglass", "Hourglass", {at(T::Hourglass, "brass", 28, 846, 540)}),
         set("bow", "Green ribbon", {at(T::Bow, "green", 28, 760, 382)}),
@@ -409,17 +439,17 @@ Scene apothecaryDusk()
     s.sets = {
         clue("watch", "Gold watch", at(T::PocketWatch, "gold", 26, 430, 458)),
         set("teacup", "Teacup", {at(T::Teacup, "rose", 28, 540, 458)}),
-        set("spoon", "Wooden spoon", {at(T::Spoon, "wood", 30, 620, 430)}),
+        set("spoon", "Wooden spoon", {at(T::Spoon, "wood", 30, 620, 456)}),
         set("apple", "Green apple", {at(T::Apple, "green", 24, 80, 220)}),
-        set("pear", "Pear", {at(T::Pear, "green", 26, 176, 120)}),
+        set("pear", "Pear", {at(T::Pear, "green", 26, 184, 120)}),
         set("coin", "Coins", {at(T::Coin, "silver", 20, 192, 540), at(T::Coin, "copper", 18, 680, 458)}),
         set("ring", "Ruby ring", {at(T::Ring, "ruby", 22, 800, 308)}),
         set("thimble", "Thimble", {at(T::Thimble, "silver", 18, 350, 458)}),
-        set("die", "Die", {at(T::Die, "ivory", 20, 830, 382)}),
+        set("die", "Die", {at(T::Die, "ivory", 20, 824, 382)}),
         set("card", "Playing card", {at(T::PlayingCard, "spades", 26, 650, 540)}),
         set("compass", "Compass", {at(T::Compass, "brass", 26, 120, 120)}),
         set("bell", "Hand bell", {at(T::HandBell, "brass", 26, 948, 508)}),
-        set("candle", "Candles", {at(T::Candle, "white", 28, 228, 320), at(T::Candle, "red", 26, 760, 382)}),
+        set("candle", "Candles", {at(T::Candle, "white", 28, 236, 320), at(T::Candle, "red", 26, 770, 382)}),
         set("feather", "Feather", {at(T::Feather, "grey", 30, 800, 540)}),
     };
     collectibles(s, shard(18, 40, 320), page(22, 900, 382), token(14, 372, 458));
@@ -439,6 +469,14 @@ std::vector<Cover> chapelCovers()
         c::basket(560, 548, 56, 28),
         c::bookPile(740, 522, 2, 36, 0xcc03),
         c::crock(356, 44, 22, 22, Rgba::hex(0x6a6a60)),
+        c::crock(676, 44, 18, 18, Rgba::hex(0x6a6a60)),
+        c::crock(576, 44, 18, 18, Rgba::hex(0x8a6a4a)),
+        c::scroll(506, 546, 40, 6, 0.1),
+        c::bookPile(86, 432, 2, 30, 0xcc04),
+        c::basket(930, 548, 40, 22),
+        c::crock(226, 518, 20, 22, Rgba::hex(0x6a6a60)),
+        c::crock(664, 455, 18, 18, Rgba::hex(0x8a6a4a)),
+        c::cup(712, 524, 20, Rgba::hex(0xe8e0d0)),
     };
 }
 
@@ -456,16 +494,16 @@ Scene chapelDay()
     s.sets = {
         clue("ring", "Keeper's ring", at(T::Ring, "sapphire", 22, 148, 428)),
         set("bell", "Hand bell", {at(T::HandBell, "silver", 28, 716, 452)}),
-        set("feather", "Feathers", {at(T::Feather, "grey", 32, 270, 512), at(T::Feather, "grey", 30, 674, 42), at(T::Feather, "brown", 30, 770, 520)}),
+        set("feather", "Feathers", {at(T::Feather, "grey", 32, 270, 512), at(T::Feather, "grey", 30, 660, 42), at(T::Feather, "brown", 30, 760, 520)}),
         set("key", "Iron key", {at(T::Key, "iron", 28, 372, 42)}),
-        set("coin", "Coins", {at(T::Coin, "copper", 20, 506, 540), at(T::Coin, "silver", 18, 100, 430)}),
+        set("coin", "Coins", {at(T::Coin, "copper", 20, 500, 540), at(T::Coin, "silver", 18, 100, 430)}),
         set("horseshoe", "Horseshoe", {at(T::Horseshoe, "iron", 30, 912, 534)}),
         set("hourglass", "Hourglass", {at(T::Hourglass, "wood", 30, 240, 512)}),
         set("thimble", "Thimble", {at(T::Thimble, "brass", 18, 650, 452)}),
         set("bow", "Blue ribbon", {at(T::Bow, "blue", 26, 326, 512)}),
-        set("leaf", "Leaves", {at(T::Leaf, "orange", 24, 480, 540), at(T::Leaf, "red", 22, 884, 540)}),
+        set("leaf", "Leaves", {at(T::Leaf, "orange", 24, 472, 540), at(T::Leaf, "red", 22, 884, 540)}),
         set("acorn", "Acorn", {at(T::Acorn, "brown", 20, 586, 540)}),
-        set("mushroom", "Mushroom", {at(T::Mushroom, "brown", 22, 530, 540)}),
+        set("mushroom", "Mushroom", {at(T::Mushroom, "brown", 22, 700, 522)}),
         set("envelope", "Letter", {at(T::Envelope, "cream", 28, 176, 428)}),
     };
     collectibles(s, shard(18, 616, 452), page(22, 700, 42), token(14, 640, 522));
@@ -495,12 +533,12 @@ Scene chapelDusk()
         set("scissors", "Scissors", {at(T::Scissors, "steel", 30, 806, 540)}),
         set("spoon", "Spoon", {at(T::Spoon, "silver", 30, 326, 512)}),
         set("thimble", "Thimble", {at(T::Thimble, "brass", 18, 100, 430)}),
-        set("quill", "Quill", {at(T::Quill, "white", 30, 674, 42)}),
+        set("quill", "Quill", {at(T::Quill, "white", 30, 660, 42)}),
         set("button", "Brass button", {at(T::Button, "brass", 20, 588, 540)}),
         set("feather", "Feathers", {at(T::Feather, "grey", 30, 560, 42), at(T::Feather, "grey", 28, 884, 540)}),
-        set("acorn", "Acorn", {at(T::Acorn, "green", 20, 766, 520)}),
+        set("acorn", "Acorn", {at(T::Acorn, "green", 20, 758, 522)}),
     };
-    collectibles(s, shard(18, 616, 452), page(22, 700, 42), token(14, 200, 428));
+    collectibles(s, shard(18, 630, 456), page(22, 700, 42), token(14, 200, 428));
     return s;
 }
 
@@ -524,6 +562,8 @@ Scene cottage()
         c::basket(900, 548, 50, 26),
         c::basket(170, 548, 50, 28),
         c::drape(760, 800, 512, 26, Rgba::hex(0x8a3a2e), 0xce12),
+        c::cup(164, 446, 20, Rgba::hex(0xe8e0d0)),
+        c::jar(64, 306, 16, 22, Rgba::hex(0xc89a40)),
     };
     s.tasks = {
         task(TaskKind::FillVase, "vase", 150, 304, 44, {at(T::Jug, "enamel", 30, 422, 540), at(T::Posy, "blue", 30, 880, 540)}),
@@ -536,7 +576,7 @@ Scene cottage()
         set("hourglass", "Hourglass", {at(T::Hourglass, "wood", 30, 650, 184)}),
         set("anchor", "Brass anchor", {at(T::Anchor, "brass", 32, 210, 304)}),
         set("shell", "Shells", {at(T::Shell, "pink", 24, 540, 184), at(T::Shell, "cream", 22, 930, 304)}),
-        set("starfish", "Starfish", {at(T::Starfish, "orange", 26, 740, 518)}),
+        set("starfish", "Starfish", {at(T::Starfish, "orange", 26, 754, 514)}),
         set("feather", "Gull feather", {at(T::Feather, "grey", 32, 300, 448)}),
         set("pear", "Pear", {at(T::Pear, "yellow", 26, 150, 444)}),
         set("key", "Iron key", {at(T::Key, "iron", 26, 50, 304)}),
