@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -276,6 +277,8 @@ TEST_F(kelScoreTest, HintsThatRechargeAtOnceTakeOnlyTheScenesSpeedBonusAway)
 
 // ---- Fixed speed bonus ----------------------------------------------------------------------
 
+// Called through std::invoke: GCC 12 with the undefined-behaviour checks calls a member pointer
+// on a reference member through a stale object pointer.
 using Scoring = void (kelScore::*)(int32_t, int32_t);
 
 TEST_F(kelScoreTest, PuzzleSuccessesPayAFixedBonusWithinThreeSeconds)
@@ -297,18 +300,18 @@ TEST_F(kelScoreTest, PuzzleSuccessesPayAFixedBonusWithinThreeSeconds)
         SCOPED_TRACE(c.name);
         after(100000);
         score.setScore(1000);
-        (score.*c.event)(5, 6);
+        std::invoke(c.event, score, 5, 6);
         EXPECT_EQ(score.score(), 1000 + c.points);
         EXPECT_EQ(lastTexts(), (std::vector<std::string>{"+ " + std::to_string(c.points)}));
         after(3000);
         sounds.played().clear();
-        (score.*c.event)(5, 6);
+        std::invoke(c.event, score, 5, 6);
         EXPECT_EQ(score.score(), 1000 + 2 * c.points + c.bonus);
         EXPECT_EQ(lastTexts(), (std::vector<std::string>{"+ " + std::to_string(c.points), "Speed bonus!",
                                                          "++ " + std::to_string(c.bonus)}));
         EXPECT_EQ(sounds.played(), (std::vector<xuiSFX*>{sound("bonus")}));
         after(3001);
-        (score.*c.event)(5, 6);
+        std::invoke(c.event, score, 5, 6);
         EXPECT_EQ(score.score(), 1000 + 3 * c.points + c.bonus);
     }
 }
@@ -333,9 +336,9 @@ TEST_F(kelScoreTest, SuccessesShareTheirClocksByGame)
     };
     for (const Case& c : cases) {
         after(100000);
-        (score.*c.first)(0, 0);
+        std::invoke(c.first, score, 0, 0);
         after(10);
-        (score.*c.second)(0, 0);
+        std::invoke(c.second, score, 0, 0);
         EXPECT_EQ(lastTexts().size(), c.shared ? 3u : 1u) << c.name;
     }
 }
@@ -453,7 +456,7 @@ TEST_F(kelScoreTest, PenaltiesShowOverTheirButtonsAndNeverTakeTheScoreBelowZero)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         score.setScore(c.start);
-        (score.*c.penalty)();
+        std::invoke(c.penalty, score);
         EXPECT_EQ(score.score(), c.left);
         ASSERT_NE(lastPopUp(), nullptr);
         const xuiLabel& line = lastPopUp()->line(0);
