@@ -116,9 +116,16 @@ void wrongFrame(cairo_t* cr, int frame)
     glow(cr, c, c, 12 + 8 * t, 12 + 8 * t, dust.darker(0.3).withAlpha(0.5 * fade));
     for (int i = 0; i < 7; ++i) {
         const double a = i * 2 * M_PI / 7 + random.range(-0.3, 0.3);
-        const double d = 6 + 14 * t * random.range(0.7, 1.1);
-        const double r = 9 + 6 * t;
-        glow(cr, c + std::cos(a) * d, c + std::sin(a) * d, r, r, dust.withAlpha(0.7 * fade));
+        const double d = 9 + 15 * t * random.range(0.7, 1.1);
+        const double r = 7 + 5 * t;
+        glow(cr, c + std::cos(a) * d, c + std::sin(a) * d, r, r, dust.withAlpha(0.8 * fade));
+    }
+    // Grit thrown out of the puff.
+    for (int i = 0; i < 10; ++i) {
+        const double a = random.range(0, 2 * M_PI);
+        const double d = 10 + 18 * t * random.range(0.6, 1.2);
+        ellipse(cr, c + std::cos(a) * d, c + std::sin(a) * d, 1.4, 1.4);
+        fill(cr, dust.darker(0.4).withAlpha(0.8 * fade));
     }
     // The cross, drawn with a dark rim so it reads on any room.
     const double arm = 9 + 3 * t;

@@ -73,7 +73,7 @@ Parts oilLamp(cairo_t* cr, double cx, double y, double size)
         cairo_curve_to(c, cx + 11 * s, y - 80 * s, cx + 13 * s, y - 68 * s, cx + 7 * s, y - 60 * s);
         cairo_close_path(c);
     }, chimney);
-    return {font, {cx - 24 * s, y - 104 * s, 48 * s, 50 * s}};
+    return {font, {cx - 38 * s, y - 118 * s, 76 * s, 80 * s}};
 }
 
 void lampOil(cairo_t* cr, const Rect& font)
@@ -117,7 +117,7 @@ Parts candlestick(cairo_t* cr, double cx, double y, double size, bool withCandle
     cairo_new_sub_path(cr);
     cairo_arc(cr, cx + 24 * s, y - 9 * s, 5 * s, -M_PI / 2, M_PI / 2);
     stroke(cr, 2.2 * s, palette::brassDark);
-    return {candleBox, {cx - 16 * s, y - 124 * s, 32 * s, 40 * s}};
+    return {candleBox, {cx - 26 * s, y - 136 * s, 52 * s, 64 * s}};
 }
 
 void standingCandle(cairo_t* cr, const Rect& box)
@@ -156,7 +156,7 @@ Parts lantern(cairo_t* cr, double cx, double y, double size)
     fill(cr, litGradient(base, iron, 0.4));
     cairo_rectangle(cr, cx - 6 * s, y - 30 * s, 12 * s, 12 * s);
     fill(cr, brassGradient({cx - 6 * s, y - 30 * s, 12 * s, 12 * s}));
-    return {pane, {cx - 30 * s, y - 78 * s, 60 * s, 60 * s}};
+    return {pane, {cx - 48 * s, y - 96 * s, 96 * s, 96 * s}};
 }
 
 void soot(cairo_t* cr, const Rect& glassBox)
@@ -256,8 +256,9 @@ void flowers(cairo_t* cr, const Rect& box, const Rgba& petals)
 void flame(cairo_t* cr, const Rect& box)
 {
     const double cx = box.centreX(), cy = box.centreY();
-    const double s = std::min(box.w, box.h) / 40;
-    glow(cr, cx, cy, box.w / 2, box.h / 2, palette::amber.withAlpha(0.5));
+    // The tongue of flame keeps its size; the box is the reach of its light.
+    const double s = std::min(box.w, box.h) / 64;
+    glow(cr, cx, cy, box.w / 2, box.h / 2, palette::amber.withAlpha(0.45));
     glow(cr, cx, cy + 2 * s, 11 * s, 12 * s, palette::amberLight.withAlpha(0.85));
     const double fy = cy + 4 * s;
     cairo_move_to(cr, cx, fy - 14 * s);
