@@ -53,7 +53,7 @@ void standShadow(cairo_t* cr, double cx, double y, double half)
 
 // ---- Lamp --------------------------------------------------------------------------------------
 
-Parts oilLamp(cairo_t* cr, double cx, double y, double size)
+Openings oilLamp(cairo_t* cr, double cx, double y, double size)
 {
     const double s = size / 100;
     standShadow(cr, cx, y, 22 * s);
@@ -93,7 +93,7 @@ void lampOil(cairo_t* cr, const Rect& font)
 
 // ---- Candlestick -------------------------------------------------------------------------------
 
-Parts candlestick(cairo_t* cr, double cx, double y, double size, bool withCandle)
+Openings candlestick(cairo_t* cr, double cx, double y, double size, bool withCandle)
 {
     const double s = size / 100;
     standShadow(cr, cx, y, 24 * s);
@@ -136,7 +136,7 @@ void standingCandle(cairo_t* cr, const Rect& box)
 
 // ---- Lantern -----------------------------------------------------------------------------------
 
-Parts lantern(cairo_t* cr, double cx, double y, double size)
+Openings lantern(cairo_t* cr, double cx, double y, double size)
 {
     const double s = size / 100;
     const Rgba iron = Rgba::hex(0x2e2c2a);
@@ -187,7 +187,7 @@ void vaseShape(cairo_t* cr, double cx, double y, double s)
 
 } // namespace
 
-Parts vase(cairo_t* cr, double cx, double y, double size, bool withWater)
+Openings vase(cairo_t* cr, double cx, double y, double size, bool withWater)
 {
     const double s = size / 62;
     standShadow(cr, cx, y, 20 * s);

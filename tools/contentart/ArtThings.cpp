@@ -139,14 +139,14 @@ void lantern(cairo_t* cr, const Colouring& c)
 void anchor(cairo_t* cr, const Colouring& c)
 {
     const Pattern metal = metalGradient({0, 0, 80, 100}, c.main);
-    const auto parts = [](cairo_t* p) {
+    const auto pieces = [](cairo_t* p) {
         ring(p, 40, 9, 8, 4);
         cairo_rectangle(p, 36, 15, 8, 72);
         roundedRect(p, {14, 22, 52, 7}, 3.5);
         ellipse(p, 14, 25.5, 5, 5);
         ellipse(p, 66, 25.5, 5, 5);
     };
-    body(cr, parts, metal);
+    body(cr, pieces, metal);
     const auto arms = [](cairo_t* p) {
         cairo_move_to(p, 6, 62);
         cairo_curve_to(p, 8, 86, 30, 95, 40, 95);

@@ -10,14 +10,6 @@ namespace {
 
 const Rgba kWalnut = Rgba::hex(0x5e4030);
 
-// The room kit's candles and lamps tell where they burn; in front of the room they stay unlit.
-props::RoomLights& unlit()
-{
-    static props::RoomLights lights;
-    lights = {};
-    return lights;
-}
-
 } // namespace
 
 Cover jar(double cx, double y, double w, double h, const Rgba& content, bool label)
@@ -122,7 +114,11 @@ Cover fish(double cx, double cy, double length, double angle, const Rgba& back)
 
 Cover candle(double cx, double y, double h)
 {
-    return [=](cairo_t* cr) { props::candle(cr, cx, y, h, unlit()); };
+    return [=](cairo_t* cr) {
+        // The room kit's candle tells where it would burn; in front of the room it stays unlit.
+        props::RoomLights unlit;
+        props::candle(cr, cx, y, h, unlit);
+    };
 }
 
 Cover gear(double cx, double cy, double r, int teeth, const Rgba& metal)

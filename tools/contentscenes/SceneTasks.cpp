@@ -126,31 +126,31 @@ std::vector<Target> layOutTask(cairo_t* front, const Task& task)
 {
     switch (task.kind) {
     case TaskKind::FillLamp: {
-        const fixtures::Parts parts = fixtures::oilLamp(front, task.x, task.y, task.size);
+        const fixtures::Openings openings = fixtures::oilLamp(front, task.x, task.y, task.size);
         std::vector<Target> targets;
-        targets.push_back(pictureOver("oil", parts.first, 2, fixtures::lampOil));
-        targets.push_back(flameIn(parts.second));
+        targets.push_back(pictureOver("oil", openings.first, 2, fixtures::lampOil));
+        targets.push_back(flameIn(openings.second));
         return targets;
     }
     case TaskKind::SetCandle: {
-        const fixtures::Parts parts = fixtures::candlestick(front, task.x, task.y, task.size, false);
+        const fixtures::Openings openings = fixtures::candlestick(front, task.x, task.y, task.size, false);
         std::vector<Target> targets;
-        targets.push_back(pictureOver("candle", parts.first, 2, fixtures::standingCandle));
-        targets.push_back(flameIn(parts.second));
+        targets.push_back(pictureOver("candle", openings.first, 2, fixtures::standingCandle));
+        targets.push_back(flameIn(openings.second));
         return targets;
     }
     case TaskKind::CleanLantern: {
-        const fixtures::Parts parts = fixtures::lantern(front, task.x, task.y, task.size);
+        const fixtures::Openings openings = fixtures::lantern(front, task.x, task.y, task.size);
         std::vector<Target> targets;
-        targets.push_back(vanishing(pictureOver("soot", parts.first, 0, fixtures::soot)));
-        targets.push_back(flameIn(parts.second));
+        targets.push_back(vanishing(pictureOver("soot", openings.first, 0, fixtures::soot)));
+        targets.push_back(flameIn(openings.second));
         return targets;
     }
     case TaskKind::FillVase: {
-        const fixtures::Parts parts = fixtures::vase(front, task.x, task.y, task.size, false);
+        const fixtures::Openings openings = fixtures::vase(front, task.x, task.y, task.size, false);
         std::vector<Target> targets;
-        targets.push_back(pictureOver("water", parts.first, 2, fixtures::vaseWater));
-        targets.push_back(pictureOver("flowers", parts.second, 2, [&](cairo_t* cr, const Rect& box) { fixtures::flowers(cr, box, petalsOf(task)); }));
+        targets.push_back(pictureOver("water", openings.first, 2, fixtures::vaseWater));
+        targets.push_back(pictureOver("flowers", openings.second, 2, [&](cairo_t* cr, const Rect& box) { fixtures::flowers(cr, box, petalsOf(task)); }));
         return targets;
     }
     case TaskKind::OpenChest: {
@@ -170,9 +170,9 @@ std::vector<Target> layOutTask(cairo_t* front, const Task& task)
         return targets;
     }
     case TaskKind::AddFlowers: {
-        const fixtures::Parts parts = fixtures::vase(front, task.x, task.y, task.size, true);
+        const fixtures::Openings openings = fixtures::vase(front, task.x, task.y, task.size, true);
         std::vector<Target> targets;
-        targets.push_back(pictureOver("flowers", parts.second, 2, [&](cairo_t* cr, const Rect& box) { fixtures::flowers(cr, box, petalsOf(task)); }));
+        targets.push_back(pictureOver("flowers", openings.second, 2, [&](cairo_t* cr, const Rect& box) { fixtures::flowers(cr, box, petalsOf(task)); }));
         return targets;
     }
     case TaskKind::Unlock: {
