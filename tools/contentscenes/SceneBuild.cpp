@@ -51,7 +51,8 @@ Piece placedPiece(const Scene& scene, const RoomLight& light, const Placed& plac
     piece.x = int(std::lround(placed.x - picture.footX));
     piece.y = int(std::lround(placed.y - picture.footY));
     piece.image.reset(cairo_surface_reference(picture.image.get()));
-    if (light.leavesAlone(piece.x, piece.y, picture.width(), picture.height())) {
+    // The shared file is named by the thing's size, so only whole sizes may share one.
+    if (placed.size == std::round(placed.size) && light.leavesAlone(piece.x, piece.y, picture.width(), picture.height())) {
         piece.file = std::string("objects/") + kind.name + "_" + placed.colouring + "_" + sizeName(placed.size) + ".png";
     } else {
         piece.file = "objects/" + scene.name + "/" + piece.id + ".png";
