@@ -250,6 +250,7 @@ public:
     // ---- The HUD, its clock and its score keeper (kelPlayClock.cpp) ----
     // The HUD of the current mode: null where none shows.
     const kelHudLayout* hudLayout() const;
+    bool offersSolve(const kelHudLayout& layout) const;
     bool hudButtonBelongs(int button) const;
     void applyHudLayout();
     void revealHud();

@@ -44,14 +44,20 @@ const kelHudLayout* kelApplication::hudLayout() const
     return findHudLayout(mode, unlimitedRunning());
 }
 
-// The layout's buttons, and the solve button in a story scene once nothing is left to find.
+// A story level's map and scenes offer its puzzle once nothing is left to find.
+bool kelApplication::offersSolve(const kelHudLayout& layout) const
+{
+    return solveReady && !layout.unlimited && (mode == kModeScene || mode == kModeMap);
+}
+
+// The layout's buttons, and the solve button while the level offers its puzzle.
 bool kelApplication::hudButtonBelongs(int button) const
 {
     const kelHudLayout* layout = hudLayout();
     if (!layout)
         return false;
-    if (button == kelPda::BUTTON_SOLVE && mode == kModeScene && !layout->unlimited)
-        return solveReady;
+    if (button == kelPda::BUTTON_SOLVE)
+        return offersSolve(*layout);
     return listed(layout->buttons, button);
 }
 
@@ -73,8 +79,9 @@ void kelApplication::applyHudLayout()
     for (int i = 0; i < kelPda::kCounterCount; ++i)
         pda->showCounter(i, listed(layout->counters, i));
     pda->refreshCounters();
-    if (layout->note != kNoNote)
-        pda->showPanel(layout->note);
+    const int32_t note = layout->note == kNoteMap && offersSolve(*layout) ? kNoteMapSolve : layout->note;
+    if (note != kNoNote)
+        pda->showPanel(note);
     setShown(pda->textSlot(), layout->note != kNoNote);
     showHudPieces(*layout);
     runHudClock(layout->clock);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -71,18 +72,43 @@ protected:
     std::filesystem::path user_ = folder_.path() / "user";
 };
 
-// From the splash screens the player makes itself a player, presses Play, answers the map's
-// letter and how-to-play, and enters the first level's location.
-TEST_F(AutoplayTest, MakesAPlayerAndReachesTheFirstLocation)
+// The number after "name=" in a level line, or -1.
+int fieldOf(const std::string& line, const std::string& name)
 {
-    const ProgramRun run = play({"--to", "1", "--skip-puzzles"});
+    const std::size_t at = line.find(" " + name + "=");
+    return at == std::string::npos ? -1 : std::atoi(line.c_str() + at + name.size() + 2);
+}
+
+int occurrences(const std::string& text, const std::string& part)
+{
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+// From the splash screens the player makes itself a player, presses Play, answers the map's
+// letter and how-to-play, searches the first level's location to the last listed row without a
+// miss, collecting its special and hidden items on the way, and leaves it for its puzzle.
+TEST_F(AutoplayTest, MakesAPlayerAndSearchesTheFirstLocationWithoutAMiss)
+{
+    const ProgramRun run = play({"--to", "1"});
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_TRUE(run.out.starts_with("level 1 scene=harbourmaster ")) << run.out;
+    EXPECT_EQ(fieldOf(run.out, "misses"), 0) << run.out;
     const std::string list = readText(user_ / "players.mse");
     EXPECT_NE(list.find("name=\"Autoplay\""), std::string::npos) << list;
     EXPECT_NE(list.find("default=\"true\""), std::string::npos) << list;
+
     const std::string save = readText(user_ / "save0.mse");
     EXPECT_NE(save.find("isfirsttimemap=\"false\""), std::string::npos) << "the letter and the map were read";
+    EXPECT_EQ(occurrences(save, "(harbourmaster:0,1,1):"), fieldOf(run.out, "found")) << "one record a find\n" << save;
+    for (int row = 0; row < 10; ++row)
+        EXPECT_NE(save.find("(harbourmaster:0,1,1):" + std::to_string(row) + "["), std::string::npos) << "row " << row;
+    EXPECT_NE(save.find("pickedobjectslevels=\"10\""), std::string::npos) << "all ten rows booked";
+    EXPECT_NE(save.find("isminigame=\"true\""), std::string::npos) << "the end dialog led to the puzzle";
+    for (const char* collected : {"specialitem1picked", "specialitem2picked", "hiddenitempicked"})
+        EXPECT_NE(save.find(std::string(collected) + "=\"harbourmaster\""), std::string::npos) << collected;
 }
 
 TEST_F(AutoplayTest, AFolderWithACurrentPlayerGoesOnWithThatPlayer)
@@ -91,7 +117,8 @@ TEST_F(AutoplayTest, AFolderWithACurrentPlayerGoesOnWithThatPlayer)
     ASSERT_EQ(playersListed(), 1);
     const ProgramRun again = play({"--to", "1"});
     EXPECT_EQ(again.status, 0) << again.out << again.err;
-    EXPECT_TRUE(again.out.starts_with("level 1 scene=harbourmaster ")) << again.out;
+    EXPECT_TRUE(again.out.starts_with("level 1 scene=none found=0 ")) << "the scene was searched the first time\n"
+                                                                      << again.out;
     EXPECT_EQ(playersListed(), 1) << "no second player";
 }
 

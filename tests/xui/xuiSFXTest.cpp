@@ -21,6 +21,7 @@ protected:
 };
 
 struct LoopCase {
+    const char* name; // the test's name: stable from one run to the next, unlike the case's bytes
     const char* attribute;
     bool loops;
 };
@@ -39,9 +40,12 @@ TEST_P(xuiSFXLoopTest, OnlyTheExactWordTrueLoops)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, xuiSFXLoopTest,
-                         ::testing::Values(LoopCase{"loop=\"true\"", true}, LoopCase{"loop=\"yes\"", false},
-                                           LoopCase{"loop=\"1\"", false}, LoopCase{"loop=\"TRUE\"", false},
-                                           LoopCase{"", false}));
+                         ::testing::Values(LoopCase{"True", "loop=\"true\"", true},
+                                           LoopCase{"Yes", "loop=\"yes\"", false},
+                                           LoopCase{"One", "loop=\"1\"", false},
+                                           LoopCase{"UpperCaseTrue", "loop=\"TRUE\"", false},
+                                           LoopCase{"Absent", "", false}),
+                         [](const ::testing::TestParamInfo<LoopCase>& info) { return std::string(info.param.name); });
 
 TEST_F(xuiSFXTest, PlayingAgainRestartsTheOneVoice)
 {

@@ -66,6 +66,7 @@ private:
     SolverMaker solvers_;
     std::string solverGame_;
     std::unique_ptr<Solver> solver_;
+    bool skipPressed_ = false; // in the game on the screen
     std::string waitingFor_;
     std::size_t typed_ = 0;
     int nameAttempts_ = 0;

@@ -9,11 +9,12 @@ namespace kel::autoplay {
 
 namespace {
 
-// The list's order: the first row first; things outside the list after it.
+// The order of the clicks: things outside the list first, since the last listed find ends the
+// scene; then the list's rows from the first.
 int rowOf(const ProbeTarget& target)
 {
     const std::string row = target.line.text("row");
-    return row.empty() ? INT_MAX : std::stoi(row);
+    return row.empty() ? INT_MIN : std::stoi(row);
 }
 
 bool isOneOf(const std::string& kind, std::initializer_list<const char*> kinds)

@@ -1,6 +1,7 @@
 // Plays a hidden-object scene from its probe: a carried item goes to its target first; then the
+// special and hidden items are collected, before the last listed find ends the scene; then the
 // items of the first listed row that a click may find now (a multi-step item is picked up the
-// same way); the special and hidden items are collected once nothing listed is left to click.
+// same way).
 #pragma once
 
 #include "Solver.h"

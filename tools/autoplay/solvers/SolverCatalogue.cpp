@@ -1,5 +1,7 @@
 #include "SolverCatalogue.h"
 
+#include "SceneSolver.h"
+
 #include <vector>
 
 namespace kel::autoplay {
@@ -20,7 +22,9 @@ std::unique_ptr<Solver> make()
 // One line per game: {"tileswap", make<TileSwapSolver>}.
 const std::vector<SolverEntry>& catalogue()
 {
-    static const std::vector<SolverEntry> entries = {};
+    static const std::vector<SolverEntry> entries = {
+        {"scene", make<SceneSolver>},
+    };
     return entries;
 }
 

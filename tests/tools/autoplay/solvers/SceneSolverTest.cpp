@@ -18,7 +18,7 @@ std::string choice(const std::vector<std::string>& targets)
     return chosen ? chosen->id : "none";
 }
 
-TEST(SceneSolverTest, ACarriedItemGoesToItsTargetThenTheFirstRowsItems)
+TEST(SceneSolverTest, ACarriedItemGoesToItsTargetThenTheCollectiblesThenTheFirstRowsItems)
 {
     const struct {
         std::vector<std::string> targets;
@@ -29,7 +29,8 @@ TEST(SceneSolverTest, ACarriedItemGoesToItsTargetThenTheFirstRowsItems)
         {{"target objkey x=10 y=10 kind=item row=3", "target objcup x=20 y=20 kind=item row=1"}, "objcup"},
         {{"target objcup x=20 y=20 kind=item row=1", "target endlamp x=5 y=5 kind=use"}, "endlamp"},
         {{"target objoil x=20 y=20 kind=pickup row=0", "target objcup x=20 y=20 kind=item row=2"}, "objoil"},
-        {{"target special1 x=1 y=1 kind=special1", "target objcup x=20 y=20 kind=item row=9"}, "objcup"},
+        {{"target objcup x=20 y=20 kind=item row=0", "target special1 x=1 y=1 kind=special1"}, "special1"},
+        {{"target special1 x=1 y=1 kind=special1", "target endlamp x=5 y=5 kind=use"}, "endlamp"},
         {{"target hidden x=1 y=1 kind=hidden", "target pdaMapBtn x=188 y=703 kind=button"}, "hidden"},
     };
     for (const auto& c : cases)
