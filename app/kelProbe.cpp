@@ -7,6 +7,7 @@
 
 #include "app/kelApplication.h"
 #include "app/kelLevelSets.h"
+#include "game/hiddenobject/kelClickPoint.h"
 #include "game/hiddenobject/kelEyeSpyArea.h"
 #include "game/hiddenobject/kelEyeSpySet.h"
 #include "game/hiddenobject/kelInteractiveSet.h"
@@ -189,40 +190,6 @@ void addLocations(const kelApplication& app, std::vector<std::string>& lines)
     }
 }
 
-// The scene's items: a click finds the first listed item it lands on, so a probe point lies on an
-// opaque pixel of its item that no other listed item covers. Scanned from the item's centre out,
-// every other pixel, so the point found is near the middle of what shows.
-struct SceneItems {
-    std::vector<const xuiImage*> listed; // unfound items of the listed sets, in the click's order
-
-    bool coveredByAnother(const xuiImage* item, int32_t x, int32_t y) const
-    {
-        for (const xuiImage* other : listed) {
-            if (other != item && other->hitTest(x, y))
-                return true;
-        }
-        return false;
-    }
-
-    std::optional<xuiPoint> pointOn(const xuiImage& item) const
-    {
-        const xuiRect r = const_cast<xuiImage&>(item).getRect(false);
-        const int32_t cx = r.x + r.w / 2, cy = r.y + r.h / 2;
-        const int32_t reach = std::max(r.w, r.h) / 2;
-        for (int32_t ring = 0; ring <= reach; ring += 2) {
-            for (int32_t dy = -ring; dy <= ring; dy += 2) {
-                for (int32_t dx = -ring; dx <= ring; dx += 2) {
-                    if (std::max(std::abs(dx), std::abs(dy)) != ring)
-                        continue;
-                    if (item.hitTest(cx + dx, cy + dy) && !coveredByAnother(&item, cx + dx, cy + dy))
-                        return xuiPoint{cx + dx, cy + dy};
-                }
-            }
-        }
-        return std::nullopt;
-    }
-};
-
 // What the player can click in the list's order: items to find, multi-step items to pick up (an
 // ordered set's second only once the first is used), and while one is carried, its target.
 void addSceneItems(const kelApplication& app, std::vector<std::string>& lines)
@@ -235,7 +202,7 @@ void addSceneItems(const kelApplication& app, std::vector<std::string>& lines)
             lines.push_back(targetLine(target->id(), centreOf(target), "kind=use"));
         return;
     }
-    SceneItems items;
+    std::vector<const xuiImage*> listed; // unfound items of the listed sets, in the click's order
     struct Offer {
         const kelEyeSpyImage* item;
         int32_t row;
@@ -252,14 +219,14 @@ void addSceneItems(const kelApplication& app, std::vector<std::string>& lines)
             const kelEyeSpyImage* item = set->itemAt(i);
             if (!item || item->found() || !item->hasFlags(XUI_FLAG_RENDER))
                 continue;
-            items.listed.push_back(item);
+            listed.push_back(item);
             const bool waiting = steps && steps->ordered() && !steps->isItemFound(i - 1);
             if (!waiting)
                 offers.push_back({item, static_cast<int32_t>(row), steps ? "pickup" : "item"});
         }
     }
     for (const Offer& offer : offers) {
-        if (const std::optional<xuiPoint> at = items.pointOn(*offer.item))
+        if (const std::optional<xuiPoint> at = clickPointOn(*offer.item, listed))
             lines.push_back(targetLine(offer.item->id(), *at, std::string("kind=") + offer.kind + " row=" +
                                                                     std::to_string(offer.row)));
     }
@@ -272,7 +239,7 @@ void addSceneItems(const kelApplication& app, std::vector<std::string>& lines)
             const auto* item = static_cast<const kelSpecialItem1*>(node);
             if (item->collected() || !onScreen(item, app.rootDocument))
                 continue;
-            if (const std::optional<xuiPoint> at = items.pointOn(*item))
+            if (const std::optional<xuiPoint> at = clickPointOn(*item, listed))
                 lines.push_back(targetLine(item->id(), *at, std::string("kind=") + collectible.name));
         }
     }

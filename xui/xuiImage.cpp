@@ -190,19 +190,19 @@ int32_t xuiImage::pictureHeight() const
     return shown ? shown->height() : 0;
 }
 
-bool xuiImage::hitTest(int32_t x, int32_t y) const
+uint8_t xuiImage::alphaAt(int32_t x, int32_t y) const
 {
     const xuiRect& r = storedRect();
     if (x < r.x || y < r.y || x >= r.right() || y >= r.bottom())
-        return false;
+        return 0;
     const xuiTexture* shown = picture();
     if (!shown || !shown->hasPixels())
-        return false;
+        return 0;
     const int64_t px = int64_t{x} - r.x;
     const int64_t py = int64_t{y} - r.y;
     if (px >= shown->width() || py >= shown->height())
-        return false;
-    return pixelAlpha(*shown->handle(), static_cast<int32_t>(px), static_cast<int32_t>(py)) != 0;
+        return 0;
+    return static_cast<uint8_t>(pixelAlpha(*shown->handle(), static_cast<int32_t>(px), static_cast<int32_t>(py)));
 }
 
 // ---- Update ---------------------------------------------------------------------------------

@@ -56,7 +56,10 @@ public:
 
     // x and y in the parent container's coordinates: inside the rectangle and on a pixel of the
     // drawn picture whose alpha is not 0.
-    bool hitTest(int32_t x, int32_t y) const;
+    bool hitTest(int32_t x, int32_t y) const { return alphaAt(x, y) != 0; }
+    // The alpha (0 to 255) of the drawn picture's pixel at x and y in the parent container's
+    // coordinates; 0 outside the rectangle or the picture, or without a picture.
+    uint8_t alphaAt(int32_t x, int32_t y) const;
     // The drawn picture's size: the transformed copy's when there is one, else the texture's.
     int32_t pictureWidth() const;
     int32_t pictureHeight() const;

@@ -11,6 +11,13 @@
 
 namespace kel {
 
+namespace {
+
+constexpr std::string_view kDocumentPrefix = "scene_";
+constexpr std::string_view kDocumentSuffix = ".msl";
+
+} // namespace
+
 kelSceneLoader::kelSceneLoader() = default;
 
 kelSceneLoader::~kelSceneLoader()
@@ -20,12 +27,26 @@ kelSceneLoader::~kelSceneLoader()
 
 std::string kelSceneLoader::documentName(const std::string& sceneName)
 {
-    return "scene_" + sceneName + ".msl";
+    return std::string(kDocumentPrefix) + sceneName + std::string(kDocumentSuffix);
 }
 
 std::string kelSceneLoader::textsName(const std::string& sceneName)
 {
-    return "scene_" + sceneName + ".xml";
+    return textsSection(sceneName) + ".xml";
+}
+
+std::string kelSceneLoader::textsSection(const std::string& sceneName)
+{
+    return std::string(kDocumentPrefix) + sceneName;
+}
+
+std::string kelSceneLoader::sceneNameOf(const std::string& documentName)
+{
+    const std::string_view name = documentName;
+    if (name.size() <= kDocumentPrefix.size() + kDocumentSuffix.size() || !name.starts_with(kDocumentPrefix) ||
+        !name.ends_with(kDocumentSuffix))
+        return {};
+    return std::string(name.substr(kDocumentPrefix.size(), name.size() - kDocumentPrefix.size() - kDocumentSuffix.size()));
 }
 
 void kelSceneLoader::setPlaceholders(xuiNode* objects, xuiNode* playList)
@@ -39,7 +60,7 @@ void kelSceneLoader::load(const std::string& sceneName)
 {
     release();
     texts_.clear();
-    if (!xmlStringParser(texts_).loadSection(textsName(sceneName), "scene_" + sceneName))
+    if (!xmlStringParser(texts_).loadSection(textsName(sceneName), textsSection(sceneName)))
         throw Exception("string parser error", __FILE_NAME__, __LINE__, textsName(sceneName));
 
     xuiXMLParser parser;

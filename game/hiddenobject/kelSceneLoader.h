@@ -25,6 +25,10 @@ public:
 
     static std::string documentName(const std::string& sceneName);
     static std::string textsName(const std::string& sceneName);
+    // The section of the texts' file that holds them.
+    static std::string textsSection(const std::string& sceneName);
+    // The scene a document name belongs to; empty for a name that is no scene's document.
+    static std::string sceneNameOf(const std::string& documentName);
 
     // The environment's placeholders of the objects container and the play list; either may be
     // missing, and the scene's node of that kind then stays out of the screen.

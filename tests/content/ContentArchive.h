@@ -131,7 +131,7 @@ public:
     {
         std::vector<std::string> found;
         for (const std::string& name : members_) {
-            for (const char* extension : {".xui", ".mse", ".xml"}) {
+            for (const char* extension : {".xui", ".mse", ".xml", ".msl"}) {
                 if (name.size() > 4 && name.compare(name.size() - 4, 4, extension) == 0)
                     found.push_back(name);
             }

@@ -5,6 +5,8 @@
 // line and the attribute.
 #include "ContentArchive.h"
 
+#include "game/hiddenobject/kelSceneLoader.h"
+
 #include "game/kelXMLExtension.h"
 #include "xui/game/kelButtonNames.h"
 #include "xui/game/kelTypeIds.h"
@@ -252,6 +254,7 @@ protected:
     {
         scanned_.clear();
         strings_.clear();
+        sceneTexts_.clear();
         delete archive_;
         archive_ = nullptr;
     }
@@ -273,14 +276,29 @@ protected:
         return documents;
     }
 
+    // The texts a document's "@" keys are looked up in: a scene's own table
+    // ("scene_" + name + ".xml") for its document, strings.xml for every other.
+    static const xmlStringTable& textsOf(const std::string& member)
+    {
+        const std::string scene = kelSceneLoader::sceneNameOf(member);
+        if (scene.empty())
+            return strings_;
+        auto [texts, added] = sceneTexts_.try_emplace(scene);
+        if (added)
+            xmlStringParser(texts->second).loadSection(kelSceneLoader::textsName(scene), kelSceneLoader::textsSection(scene));
+        return texts->second;
+    }
+
     static ContentArchive* archive_;
     static std::vector<ScannedDocument> scanned_;
     static xmlStringTable strings_;
+    static std::map<std::string, xmlStringTable> sceneTexts_;
 };
 
 ContentArchive* ContentReferencesTest::archive_ = nullptr;
 std::vector<ScannedDocument> ContentReferencesTest::scanned_;
 xmlStringTable ContentReferencesTest::strings_;
+std::map<std::string, xmlStringTable> ContentReferencesTest::sceneTexts_;
 
 // ---- The tests ------------------------------------------------------------------------------
 
@@ -353,8 +371,8 @@ TEST_F(ContentReferencesTest, EveryTextKeyIsInTheStringTable)
         for (const ScannedElement& element : document->elements) {
             for (const auto& [name, value] : element.attributes) {
                 std::string text;
-                if (value.size() > 1 && value.front() == '@' && !strings_.findText(value.substr(1), text))
-                    faults.add(*document, element, quoted(name, value) + ": strings.xml has no such text");
+                if (value.size() > 1 && value.front() == '@' && !textsOf(document->member).findText(value.substr(1), text))
+                    faults.add(*document, element, quoted(name, value) + ": its string table has no such text");
             }
         }
     }
@@ -388,7 +406,7 @@ TEST_F(ContentReferencesTest, EveryDocumentLoadsThroughTheGameReaderWithItsPictu
     for (const ScannedDocument* document : nodeDocuments()) {
         xuiXMLParser parser;
         registerGameExtensions(parser);
-        parser.setStringTable(&strings_);
+        parser.setStringTable(&textsOf(document->member));
         const std::unique_ptr<xuiDocument> tree = parser.loadDocument(document->member);
         if (!tree) {
             faults.add(document->member, "the game's reader does not load it");

@@ -113,5 +113,22 @@ TEST_F(kelSceneLoaderTest, ABrokenSceneIsAnErrorNamingItsFileAndLeavesThePlaceho
     }
 }
 
+TEST(kelSceneLoaderNamesTest, AScenesFilesAreNamedFromItsNameAndBack)
+{
+    EXPECT_EQ(kelSceneLoader::documentName("hall"), "scene_hall.msl");
+    EXPECT_EQ(kelSceneLoader::textsName("hall"), "scene_hall.xml");
+    EXPECT_EQ(kelSceneLoader::textsSection("hall"), "scene_hall");
+    const struct {
+        const char* member;
+        const char* scene;
+    } cases[] = {
+        {"scene_hall.msl", "hall"},          {"scene_hall_dusk.msl", "hall_dusk"}, {"scene_.msl", ""},
+        {"scene_hall.xml", ""},              {"hall.msl", ""},                     {"scenes/hall.jpg", ""},
+        {"objects/scene_hall.msl.png", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(kelSceneLoader::sceneNameOf(c.member), c.scene) << c.member;
+}
+
 } // namespace
 } // namespace kel
