@@ -107,8 +107,10 @@ std::string pair(std::string_view key, const std::string& value)
 std::string hudPairs(const kelApplication& app)
 {
     std::string pairs;
-    const kelPlayerProfile* profile = app.currentProfile();
-    if (profile)
+    // The endless search has no levels: what is left there is its sets over all its locations.
+    if (const kelPlayerProfile* profile = app.currentProfile(); profile && app.unlimitedRunning())
+        pairs += pair("left", std::to_string(profile->pickedObjectsUnlimited));
+    else if (profile)
         pairs += pair("level", std::to_string(profile->level)) + pair("left", std::to_string(profile->objects));
     if (const kelPda* pda = app.environment.pda) {
         if (pda->clock())

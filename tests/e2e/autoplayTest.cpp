@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,17 @@ protected:
                                                  user_.string(), "--seed", "1"};
         arguments.insert(arguments.begin(), common.begin(), common.end());
         return runAutoplay(arguments, folder_.path());
+    }
+    // Ann, the folder's current player, at the first level, with the profile's other values.
+    void writePlayer(const std::string& values) const
+    {
+        const std::string head = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<!-- V1.0.0.0, V1.0.0.0 -->\r\n<xui>\r\n";
+        std::filesystem::create_directories(user_);
+        std::ofstream(user_ / "players.mse", std::ios::binary)
+            << head << "<vnr:playeronlist file=\"save0.mse\" name=\"Ann\" gender=\"generic\" default=\"true\"/>\r\n</xui>\r\n";
+        std::ofstream(user_ / "save0.mse", std::ios::binary)
+            << head << "<vnr:playerprofile username=\"Ann\" filename=\"save0.mse\" missions=\"1\" mission=\"1\" "
+                       "levels=\"1\" level=\"1\" " << values << "/>\r\n</xui>\r\n";
     }
     int playersListed() const
     {
@@ -124,20 +137,62 @@ TEST_F(AutoplayTest, AFolderWithACurrentPlayerGoesOnWithThatPlayer)
 
 TEST_F(AutoplayTest, AFinishedAdventureIsAcknowledgedAndPlayedAgain)
 {
-    const std::string head = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<!-- V1.0.0.0, V1.0.0.0 -->\r\n<xui>\r\n";
-    std::filesystem::create_directories(user_);
-    std::ofstream(user_ / "players.mse", std::ios::binary)
-        << head << "<vnr:playeronlist file=\"save0.mse\" name=\"Ann\" gender=\"generic\" default=\"true\"/>\r\n</xui>\r\n";
-    std::ofstream(user_ / "save0.mse", std::ios::binary)
-        << head << "<vnr:playerprofile username=\"Ann\" filename=\"save0.mse\" missions=\"1\" mission=\"1\" levels=\"1\" "
-                   "level=\"1\" gamesplayed=\"1\" isfirsttimemap=\"true\" isgamerestarted=\"true\" "
-                   "isfirsttimerestartgame=\"true\"/>\r\n</xui>\r\n";
+    writePlayer("gamesplayed=\"1\" isfirsttimemap=\"true\" isgamerestarted=\"true\" isfirsttimerestartgame=\"true\"");
     const ProgramRun run = play({"--to", "1"});
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_TRUE(run.out.starts_with("level 1 scene=harbourmaster ")) << run.out;
     EXPECT_NE(readText(user_ / "save0.mse").find("isfirsttimerestartgame=\"false\""), std::string::npos)
         << "the announcement answered";
     EXPECT_EQ(playersListed(), 1) << "Ann plays on";
+}
+
+// The locations a level line names.
+std::string scenesOf(const std::string& line)
+{
+    const std::size_t from = line.find("scene=") + 6;
+    return line.substr(from, line.find(' ', from) - from);
+}
+
+// The lines of a run that report a level.
+std::vector<std::string> levelLines(const std::string& out)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(out);
+    for (std::string line; std::getline(stream, line);) {
+        if (line.starts_with("level "))
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+// A player who unlocked the endless search plays three of its locations, stops, and on the
+// next run goes on with the score where it stood, through every location left.
+TEST_F(AutoplayTest, TheEndlessSearchIsPlayedThroughEveryLocationAndKeepsItsScoreAcrossARestart)
+{
+    writePlayer("isfirsttimemap=\"false\" isunlimitedsafunlocked=\"true\" isunlimitedbonusunlocked=\"true\"");
+    const ProgramRun first = play({"--endless", "--to", "3"});
+    ASSERT_EQ(first.status, 0) << first.out << first.err;
+    const std::vector<std::string> firstLevels = levelLines(first.out);
+    ASSERT_EQ(firstLevels.size(), 3u) << first.out;
+    const int scoreAtStop = fieldOf(firstLevels.back(), "score");
+    EXPECT_GT(scoreAtStop, 0) << first.out;
+
+    const ProgramRun rest = play({"--endless"});
+    EXPECT_EQ(rest.status, 0) << rest.out << rest.err;
+    const std::vector<std::string> restLevels = levelLines(rest.out);
+    ASSERT_FALSE(restLevels.empty()) << rest.out;
+    EXPECT_GT(fieldOf(restLevels.front(), "score"), scoreAtStop) << "the score goes on from the first run\n" << rest.out;
+    EXPECT_TRUE(rest.out.ends_with("completed\n")) << rest.out;
+
+    std::set<std::string> locations;
+    for (const std::string& line : firstLevels)
+        locations.insert(scenesOf(line));
+    for (const std::string& line : restLevels) {
+        locations.insert(scenesOf(line));
+        EXPECT_EQ(fieldOf(line, "misses"), 0) << line;
+    }
+    EXPECT_EQ(locations.size(), 13u) << "every location of the endless search, each once\n" << first.out << rest.out;
+    EXPECT_EQ(firstLevels.size() + restLevels.size(), 13u) << first.out << rest.out;
 }
 
 TEST_F(AutoplayTest, AGameThatCannotBeRunAndABadCommandLineAreRefusedWithAReason)

@@ -153,12 +153,27 @@ void Autoplayer::playMap(const Situation& now)
 {
     if (!now.probe)
         stuck(now, "the game answers no probe on the map");
+    // The locations take no clicks while they appear.
+    if (now.probe->head.has("ready") && now.probe->head.integer("ready") == 0) {
+        waitingFor_ = "the map's locations to appear";
+        return;
+    }
     for (const ProbeTarget* location : now.probe->things()) {
         if (location->line.integer("left") > 0) {
             person_.click(*location);
             levels_.noteLocation(location->id);
+            pagesTurned_ = 0;
             return;
         }
+    }
+    // Nothing left on this page: the others may hold more, the next first.
+    const int pages = now.probe->head.integer("pages");
+    if (pages > 1) {
+        if (++pagesTurned_ > pages)
+            stuck(now, "no location on any page has something left to find");
+        const bool last = now.probe->head.integer("page") >= pages;
+        if (person_.clickButton(last ? kUnlimitedMapArrowLeft : kUnlimitedMapArrowRight))
+            return;
     }
     // Every location of the level searched: its puzzle comes next.
     if (!person_.clickButton(kPdaSolveBtn))

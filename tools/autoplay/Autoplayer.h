@@ -67,6 +67,7 @@ private:
     std::string solverGame_;
     std::unique_ptr<Solver> solver_;
     bool skipPressed_ = false; // in the game on the screen
+    int pagesTurned_ = 0;      // on the map since a location was chosen
     std::string waitingFor_;
     std::size_t typed_ = 0;
     int nameAttempts_ = 0;

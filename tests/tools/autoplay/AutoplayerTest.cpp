@@ -123,6 +123,44 @@ TEST(AutoplayerTest, MakesAPlayerPressesPlayAndChoosesALocationWithSomethingLeft
               (Moves{"click 120 210", "click 250 270", "type Autoplay", "click 310 310", "click 550 125", "click 70 80"}));
 }
 
+// The endless search's map holds its locations on pages: the player waits for the icons to
+// appear, and turns to another page when nothing is left on this one.
+TEST(AutoplayerTest, TurnsTheMapsPageWhenNothingIsLeftOnIt)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> probe;
+        const char* move;
+    } cases[] = {
+        {"the icons appearing", {"game=map page=1 pages=2 ready=0"}, "none"},
+        {"the first page searched",
+         {"game=map page=1 pages=2 ready=1", "target harbour x=40 y=60 left=0",
+          "target unlimitedMapArrowRight x=990 y=530 kind=button"},
+         "click 990 530"},
+        {"the last page searched",
+         {"game=map page=2 pages=2 ready=1", "target chapel x=40 y=60 left=0",
+          "target unlimitedMapArrowLeft x=30 y=530 kind=button"},
+         "click 30 530"},
+        {"a location left", {"game=map page=2 pages=2 ready=1", "target chapel x=40 y=60 left=4"}, "click 40 60"},
+    };
+    for (const auto& c : cases) {
+        CannedGame game;
+        game.state = stateLine(2, 7);
+        game.probe = c.probe;
+        game.button("unlimitedMapArrowRight", 980, 520, 20, 20);
+        game.button("unlimitedMapArrowLeft", 20, 520, 20, 20);
+        PlayOptions options;
+        options.variant = PlayVariant::Endless;
+        game.movesWanted = 1;
+        try {
+            play(game, options);
+        } catch (const CannedGame::Enough&) {
+        } catch (const Exception&) {
+        }
+        EXPECT_EQ(game.moves.empty() ? "none" : game.moves.front(), c.move) << c.name;
+    }
+}
+
 TEST(AutoplayerTest, WaitsForFadesAndTheSplashScreensToEnd)
 {
     CannedGame game;
