@@ -7,12 +7,14 @@
 #include "tools/autoplay/console/ChildProcess.h"
 #include "tools/autoplay/console/ConsoleAnswers.h"
 #include "tools/autoplay/console/ConsoleClient.h"
+#include "tools/autoplay/console/Probe.h"
 
 #include "platform/Exception.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -131,6 +133,50 @@ public:
         const std::string at = std::to_string(node.centreX()) + " " + std::to_string(node.centreY());
         send("move " + at);
         return console_.finish("click " + at, kEndLimit);
+    }
+
+    // Runs the game until nothing fades any more.
+    void settle()
+    {
+        for (int i = 0; i < 20 && state().find("fading=1") != std::string::npos; ++i)
+            send("wait 500");
+    }
+    // The text a label or button shows.
+    std::string text(const std::string& id)
+    {
+        const std::vector<std::string> lines = send("text " + id);
+        const std::string line = lines.empty() ? std::string() : lines.front();
+        const size_t quote = line.find('"');
+        return quote == std::string::npos ? line : line.substr(quote + 1, line.size() - quote - 2);
+    }
+    std::optional<autoplay::Probe> probe() { return autoplay::readProbe(send("probe")); }
+    // The target once the screen offers it (the map's icons take a moment to appear).
+    std::optional<autoplay::ProbeTarget> target(const std::string& id)
+    {
+        for (int i = 0; i < 10; ++i) {
+            const std::optional<autoplay::Probe> shown = probe();
+            if (const autoplay::ProbeTarget* found = shown ? shown->target(id) : nullptr)
+                return *found;
+            send("wait 500");
+        }
+        return std::nullopt;
+    }
+    // Clicks a target the probe offers; the fades it starts run out.
+    void clickTarget(const std::string& id)
+    {
+        const std::optional<autoplay::ProbeTarget> found = target(id);
+        ASSERT_TRUE(found) << id << " is not offered\n" << transcript();
+        clickAt(found->x, found->y);
+        settle();
+    }
+    // The seconds the HUD's clock shows; -1 for a text that is no time.
+    int clockSeconds()
+    {
+        int hours = 0, minutes = 0, seconds = 0;
+        const std::string shown = text("clock");
+        if (std::sscanf(shown.c_str(), "%d:%d:%d", &hours, &minutes, &seconds) != 3)
+            return -1;
+        return hours * 3600 + minutes * 60 + seconds;
     }
 
     const std::string& transcript() const { return console_.transcript(); }

@@ -43,46 +43,6 @@ protected:
             << std::string(kHead) + "<vnr:playerprofile username=\"Ann\" filename=\"save0.mse\" missions=\"1\" "
                                     "levels=\"1\" " + attributes + "/>\r\n</xui>\r\n";
     }
-    // Runs the game until nothing fades any more.
-    static void settle(GameSession& game)
-    {
-        for (int i = 0; i < 20 && game.state().find("fading=1") != std::string::npos; ++i)
-            game.send("wait 500");
-    }
-    static std::string text(GameSession& game, const std::string& id)
-    {
-        const std::vector<std::string> lines = game.send("text " + id);
-        const std::string line = lines.empty() ? std::string() : lines.front();
-        const size_t quote = line.find('"');
-        return quote == std::string::npos ? line : line.substr(quote + 1, line.size() - quote - 2);
-    }
-    // The target once the screen offers it (the map's icons take a moment to appear).
-    static std::optional<autoplay::ProbeTarget> target(GameSession& game, const std::string& id)
-    {
-        for (int i = 0; i < 10; ++i) {
-            const std::optional<autoplay::Probe> probe = autoplay::readProbe(game.send("probe"));
-            if (const autoplay::ProbeTarget* found = probe ? probe->target(id) : nullptr)
-                return *found;
-            game.send("wait 500");
-        }
-        return std::nullopt;
-    }
-    static void clickTarget(GameSession& game, const std::string& id)
-    {
-        const std::optional<autoplay::ProbeTarget> found = target(game, id);
-        ASSERT_TRUE(found) << id << " is not offered\n" << game.transcript();
-        game.clickAt(found->x, found->y);
-        settle(game);
-    }
-    // The seconds the clock shows; -1 for a text that is no time.
-    static int clockSeconds(GameSession& game)
-    {
-        int hours = 0, minutes = 0, seconds = 0;
-        const std::string shown = text(game, "clock");
-        if (std::sscanf(shown.c_str(), "%d:%d:%d", &hours, &minutes, &seconds) != 3)
-            return -1;
-        return hours * 3600 + minutes * 60 + seconds;
-    }
     std::string errors() const { return readText(folder_.path() / "err.txt"); }
 
     TemporaryFolder folder_{"map-level-e2e"};
@@ -94,66 +54,66 @@ TEST_F(MapAndLevelTest, ANewPlayerReadsTheLetterLearnsTheMapAndSearchesTheFirstL
     auto game = start();
     game->click("createPlayerBtn");
     game->typeName("Ann");
-    settle(*game);
+    game->settle();
     ASSERT_TRUE(game->state().starts_with("mode=2 screen=7 dialog=startMissionDlg")) << game->transcript();
-    EXPECT_EQ(text(*game, "missionplayername"), "Ann");
+    EXPECT_EQ(game->text("missionplayername"), "Ann");
 
-    clickTarget(*game, "endMissionMainMenuBtn");
+    game->clickTarget("endMissionMainMenuBtn");
     EXPECT_EQ(game->dialog(), "howToPlayGameDlg") << "the first time, the map explains itself";
-    clickTarget(*game, "howToPlayMapOkBtn");
+    game->clickTarget("howToPlayMapOkBtn");
     EXPECT_EQ(game->dialog(), "");
-    const std::optional<autoplay::ProbeTarget> office = target(*game, "harbourmaster");
+    const std::optional<autoplay::ProbeTarget> office = game->target("harbourmaster");
     ASSERT_TRUE(office) << game->transcript();
     EXPECT_EQ(office->line.text("left"), "10");
-    EXPECT_EQ(text(*game, "mapplayerinfo_playername"), "Ann");
-    EXPECT_EQ(text(*game, "mapplayerinfo_playerclues1"), "Clues: 0 / 25");
+    EXPECT_EQ(game->text("mapplayerinfo_playername"), "Ann");
+    EXPECT_EQ(game->text("mapplayerinfo_playerclues1"), "Clues: 0 / 25");
 
-    clickTarget(*game, "harbourmaster");
+    game->clickTarget("harbourmaster");
     for (int i = 0; i < 10 && game->dialog().empty(); ++i)
         game->send("wait 500");
     ASSERT_TRUE(game->state().starts_with("mode=4 screen=8 dialog=howToPlayISpyDlg paused=0")) << game->transcript();
-    clickTarget(*game, "howToPlayISpyOkBtn");
+    game->clickTarget("howToPlayISpyOkBtn");
     EXPECT_EQ(game->dialog(), "") << "the first room explains itself, once";
-    EXPECT_GE(clockSeconds(*game), 895) << "the first level's 900 seconds";
-    EXPECT_LE(clockSeconds(*game), 900);
-    EXPECT_EQ(text(*game, "hud_level"), "Level 1");
-    EXPECT_EQ(text(*game, "hud_sceneitems"), "Left: 10");
+    EXPECT_GE(game->clockSeconds(), 895) << "the first level's 900 seconds";
+    EXPECT_LE(game->clockSeconds(), 900);
+    EXPECT_EQ(game->text("hud_level"), "Level 1");
+    EXPECT_EQ(game->text("hud_sceneitems"), "Left: 10");
 
     // Paused, the clock stands still until the player comes back.
-    clickTarget(*game, "pdaPauseBtn");
+    game->clickTarget("pdaPauseBtn");
     EXPECT_NE(game->state().find("paused=1"), std::string::npos);
-    const std::string pausedAt = text(*game, "clock");
+    const std::string pausedAt = game->text("clock");
     game->send("wait 5000");
-    EXPECT_EQ(text(*game, "clock"), pausedAt);
+    EXPECT_EQ(game->text("clock"), pausedAt);
     game->clickAt(512, 300);
     EXPECT_NE(game->state().find("paused=0"), std::string::npos);
     game->send("wait 3000");
-    EXPECT_NE(text(*game, "clock"), pausedAt);
+    EXPECT_NE(game->text("clock"), pausedAt);
 
     // The game menu comes from the HUD and goes back to the scene.
-    clickTarget(*game, "pdaMenuBtn");
+    game->clickTarget("pdaMenuBtn");
     EXPECT_EQ(game->dialog(), "menuDialog");
-    clickTarget(*game, "menuResumeGameBtn");
+    game->clickTarget("menuResumeGameBtn");
     EXPECT_EQ(game->dialog(), "");
 
     // Half a minute without a click in the room, the first time: where the hint is.
     for (int i = 0; i < 40 && game->dialog().empty(); ++i)
         game->send("wait 1000");
     EXPECT_EQ(game->dialog(), "eyeSpyHintDlg");
-    clickTarget(*game, "eyeSpyHintOkBtn");
+    game->clickTarget("eyeSpyHintOkBtn");
 
     // Three minutes before the end the clock warns and waits; at the end the level is lost.
     for (int i = 0; i < 20 && game->dialog().empty(); ++i)
         game->send("wait 60000");
     EXPECT_EQ(game->dialog(), "timeWarningDlg");
-    EXPECT_EQ(text(*game, "clock"), "00:03:00");
-    clickTarget(*game, "timeWarningOkBtn");
+    EXPECT_EQ(game->text("clock"), "00:03:00");
+    game->clickTarget("timeWarningOkBtn");
     game->send("wait 181000");
     EXPECT_EQ(game->dialog(), "gameLostDlg");
-    EXPECT_EQ(text(*game, "clock"), "00:00:00");
-    clickTarget(*game, "gameLostOkBtn");
+    EXPECT_EQ(game->text("clock"), "00:00:00");
+    game->clickTarget("gameLostOkBtn");
     EXPECT_EQ(game->dialog(), "");
-    EXPECT_GE(clockSeconds(*game), 895) << "the level's clock starts again";
+    EXPECT_GE(game->clockSeconds(), 895) << "the level's clock starts again";
     EXPECT_EQ(game->quit(), 0) << errors();
     EXPECT_NE(readText(user_ / "save0.mse").find("isfirsttimemap=\"false\""), std::string::npos);
 }
@@ -184,28 +144,28 @@ TEST_F(MapAndLevelTest, ASavedGameComesBackOnItsLevelsMap)
         writeAnn(attributes + "gamesplayed=\"1\" isfirsttimemap=\"false\"");
         auto game = start();
         game->click("adventureBtn");
-        settle(*game);
+        game->settle();
         game->send("wait 1000");
         EXPECT_EQ(game->dialog(), c.dialog) << c.progress;
         if (*c.dialog) {
-            clickTarget(*game, c.dialog == std::string("beginLevelDlg") ? "beginLevelOkBtn" : "beginMissionOkBtn");
+            game->clickTarget(c.dialog == std::string("beginLevelDlg") ? "beginLevelOkBtn" : "beginMissionOkBtn");
             game->send("wait 2000");
         }
-        EXPECT_TRUE(target(*game, c.scene)) << c.progress << "\n" << game->transcript();
-        EXPECT_EQ(text(*game, "hud_level"), c.level) << c.progress;
+        EXPECT_TRUE(game->target(c.scene)) << c.progress << "\n" << game->transcript();
+        EXPECT_EQ(game->text("hud_level"), c.level) << c.progress;
         EXPECT_EQ(game->quit(), 0) << errors();
     }
     // The first case's level score and time are the level's own when it is played on.
     writeAnn("mission=\"2\" level=\"7\" leveltime=\"100\" levelscore=\"1234\" gamesplayed=\"1\" isfirsttimemap=\"false\"");
     auto game = start();
     game->click("adventureBtn");
-    settle(*game);
+    game->settle();
     game->send("wait 2000");
-    EXPECT_EQ(text(*game, "mapplayerinfo_playerscore"), "Score: 1,234");
-    clickTarget(*game, "clockmaker");
-    EXPECT_GE(clockSeconds(*game), 735) << "840 seconds less the 100 played";
-    EXPECT_LE(clockSeconds(*game), 740);
-    EXPECT_EQ(text(*game, "score"), "Score: 1,234");
+    EXPECT_EQ(game->text("mapplayerinfo_playerscore"), "Score: 1,234");
+    game->clickTarget("clockmaker");
+    EXPECT_GE(game->clockSeconds(), 735) << "840 seconds less the 100 played";
+    EXPECT_LE(game->clockSeconds(), 740);
+    EXPECT_EQ(game->text("score"), "Score: 1,234");
     EXPECT_EQ(game->quit(), 0) << errors();
 }
 
