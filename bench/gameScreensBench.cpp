@@ -1,14 +1,18 @@
 // The game's own screens over the demo adventure, in the headless back end: a second of the map
 // at rest and of the first scene with its HUD and running clock costs 30 frames of the main loop;
 // the counter "core_share" is that second's processor time as a share of one core (shown in
-// seconds: 1.5m is 0.15 %; the aim is well under 5 %). The reference in the same run is one opaque full-screen copy, the least a
-// redraw of the whole screen costs. Loading a level's scene (its texts, its document and its
-// picture) is measured beside the half second of black that hides it ("of_fade").
+// seconds: 1.5m is 0.15 %; the aim is well under 5 %). The reference in the same run is one
+// opaque full-screen copy, the least a redraw of the whole screen costs. A second of the scene
+// right after a find, while the item flies to the list and its row fades, is measured the same
+// way. Loading a level's scene (its texts, its document and its pictures) is measured beside the
+// half second of black that hides it ("of_fade"), and beside decoding the same pictures alone.
 #include "tests/support/InProcessGraphics.h"
 
 #include "app/kelPlayers.h"
+#include "app/kelProbe.h"
 #include "app/kelStartup.h"
 #include "app/kelVantor.h"
+#include "game/hiddenobject/kelSceneLoader.h"
 #include "game/kelPlayerProfile.h"
 #include "platform/vfs/gfvfs.h"
 #include "xui/xuiNode.h"
@@ -17,9 +21,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <regex>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -54,9 +62,11 @@ public:
         game_.ensureEnvironmentLoaded();
         game_.setMode(kModeMainMenu);
         game_.players->createPlayer("Bench", kGenderGeneric, 6);
-        // A player who has seen the map before goes straight to the level's locations.
+        // A player who has seen the map and a room before goes straight to the level's
+        // locations, and into the room without its lesson.
         kelPlayerProfile& profile = *game_.currentProfile();
-        *profile.flag("isfirsttimemap") = false;
+        for (const char* seen : {"isfirsttimemap", "isfirsttimeeyespy", "isfirsttimehintsaf"})
+            *profile.flag(seen) = false;
         profile.gamesPlayed = 1;
         game_.prepareMissionLevels();
         game_.onLevelStart(true);
@@ -81,6 +91,26 @@ public:
     {
         game_.goToScene("harbourmaster");
         runFor(4000);
+    }
+    // Clicks, as the pointer would, the first thing the probe offers to find; false when it
+    // offers none.
+    bool clickAnItem()
+    {
+        for (const std::string& line : probeLines(game_)) {
+            int x = 0, y = 0;
+            if (line.find(" kind=item ") == std::string::npos ||
+                std::sscanf(line.c_str() + line.find(" x="), " x=%d y=%d", &x, &y) != 2)
+                continue;
+            GfEvent down{}, up{};
+            down.button = GfButtonEvent{kGfButtonDown, 0, kGfButtonLeft, 1, 0, static_cast<uint16_t>(x),
+                                        static_cast<uint16_t>(y)};
+            up.button = GfButtonEvent{kGfButtonUp, 0, kGfButtonLeft, 0, 0, static_cast<uint16_t>(x),
+                                      static_cast<uint16_t>(y)};
+            kel::gfSDLPushEvent(&down);
+            kel::gfSDLPushEvent(&up);
+            return true;
+        }
+        return false;
     }
     kelVantor& game() { return game_; }
 
@@ -133,6 +163,43 @@ void BM_SceneWithItsHudAndClock(benchmark::State& state)
 }
 BENCHMARK(BM_SceneWithItsHudAndClock)->Unit(benchmark::kMicrosecond);
 
+// Each iteration finds one thing and runs the second that follows: the find's sparkle, the item
+// flying to its row and the row fading. Four are found: after the fifth the room reminds the
+// player of its collectibles.
+void BM_SceneWhileItemsFlyAndRowsFade(benchmark::State& state)
+{
+    DemoGame demo;
+    demo.enterFirstScene();
+    for (auto _ : state) {
+        state.PauseTiming();
+        const bool clicked = demo.clickAnItem();
+        state.ResumeTiming();
+        if (!clicked) {
+            state.SkipWithError("the room offers nothing more to find");
+            break;
+        }
+        demo.runFor(1000);
+    }
+    state.counters["core_share"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_SceneWhileItemsFlyAndRowsFade)->Iterations(4)->Unit(benchmark::kMillisecond);
+
+// The pictures a document names, by their uri.
+std::vector<std::string> picturesNamedIn(const std::string& member)
+{
+    VfsStream* stream = vfsOpen(member, "rb");
+    const auto* bytes = stream ? reinterpret_cast<const char*>(vfsBlockData(stream)) : nullptr;
+    const std::string text = bytes ? std::string(bytes, vfsBlockLength(stream)) : std::string();
+    if (stream)
+        vfsClose(stream);
+    std::vector<std::string> uris;
+    static const std::regex uri(R"re(uri="([^"]+\.(png|jpg))")re");
+    for (auto found = std::sregex_iterator(text.begin(), text.end(), uri); found != std::sregex_iterator(); ++found)
+        uris.push_back((*found)[1]);
+    return uris;
+}
+
 void BM_LoadingTheFirstScene(benchmark::State& state)
 {
     DemoGame demo;
@@ -145,6 +212,24 @@ void BM_LoadingTheFirstScene(benchmark::State& state)
                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_LoadingTheFirstScene)->Unit(benchmark::kMillisecond);
+
+// The reference for the load: the scene's pictures read from the archive and decoded, with no
+// document, texts or nodes around them.
+void BM_DecodingTheFirstScenesPicturesAlone(benchmark::State& state)
+{
+    DemoGame demo;
+    const std::vector<std::string> uris = picturesNamedIn(kelSceneLoader::documentName("harbourmaster"));
+    for (auto _ : state) {
+        for (const std::string& uri : uris) {
+            GfTexture* picture = kel::gfSDLLoadTexture(uri.c_str());
+            if (picture)
+                --picture->refCount;
+            kel::gfSDLFreeTexture(picture);
+        }
+    }
+    state.counters["pictures"] = static_cast<double>(uris.size());
+}
+BENCHMARK(BM_DecodingTheFirstScenesPicturesAlone)->Unit(benchmark::kMillisecond);
 
 void BM_ReferenceFullScreenCopy(benchmark::State& state)
 {
