@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -184,6 +185,28 @@ public:
 private:
     autoplay::ChildProcess game_;
     autoplay::ConsoleClient console_;
+};
+
+// A whole-program test with its own per-user folder: each game it starts reads and writes there,
+// its error output kept in a file beside it.
+class GameFolderTest : public ::testing::Test {
+protected:
+    explicit GameFolderTest(const std::string& name) : folder_(name)
+    {
+        std::filesystem::create_directories(user_);
+    }
+
+    // A game started and run to its main menu.
+    std::unique_ptr<GameSession> start()
+    {
+        auto session = std::make_unique<GameSession>(user_, folder_.path() / "err.txt");
+        session->reachMenu();
+        return session;
+    }
+    std::string errors() const { return readText(folder_.path() / "err.txt"); }
+
+    TemporaryFolder folder_;
+    std::filesystem::path user_ = folder_.path() / "user";
 };
 
 inline std::string playerLine(const std::string& name, const std::string& file, bool isDefault)

@@ -14,22 +14,14 @@ namespace kel {
 namespace {
 
 using test::GameSession;
-using test::readText;
-using test::TemporaryFolder;
 
 // A spot of the first room's wall where nothing lies: every click there misses.
 constexpr int kEmptyX = 512, kEmptyY = 60;
 
-class HiddenObjectSceneTest : public ::testing::Test {
+class HiddenObjectSceneTest : public test::GameFolderTest {
 protected:
-    void SetUp() override { std::filesystem::create_directories(user_); }
+    HiddenObjectSceneTest() : GameFolderTest("scene-e2e") {}
 
-    std::unique_ptr<GameSession> start()
-    {
-        auto session = std::make_unique<GameSession>(user_, folder_.path() / "err.txt");
-        session->reachMenu();
-        return session;
-    }
     // A new player goes from the menu through the letter and the map into the first room.
     std::unique_ptr<GameSession> enterFirstRoomAsANewPlayer()
     {
@@ -64,10 +56,7 @@ protected:
         const std::optional<autoplay::Probe> probe = game.probe();
         return probe ? probe->head.integer("score") : -1;
     }
-    std::string errors() const { return readText(folder_.path() / "err.txt"); }
 
-    TemporaryFolder folder_{"scene-e2e"};
-    std::filesystem::path user_ = folder_.path() / "user";
 };
 
 TEST_F(HiddenObjectSceneTest, ARoomLeftHalfSearchedComesBackAfterARestartAsItWasLeft)

@@ -22,18 +22,11 @@ using test::kHead;
 using test::playerLine;
 using test::profileText;
 using test::readText;
-using test::TemporaryFolder;
 
-class MapAndLevelTest : public ::testing::Test {
+class MapAndLevelTest : public test::GameFolderTest {
 protected:
-    void SetUp() override { std::filesystem::create_directories(user_); }
+    MapAndLevelTest() : GameFolderTest("map-level-e2e") {}
 
-    std::unique_ptr<GameSession> start()
-    {
-        auto session = std::make_unique<GameSession>(user_, folder_.path() / "err.txt");
-        session->reachMenu();
-        return session;
-    }
     // Ann's saved game with these attributes, and Ann as the current player.
     void writeAnn(const std::string& attributes)
     {
@@ -43,10 +36,7 @@ protected:
             << std::string(kHead) + "<vnr:playerprofile username=\"Ann\" filename=\"save0.mse\" missions=\"1\" "
                                     "levels=\"1\" " + attributes + "/>\r\n</xui>\r\n";
     }
-    std::string errors() const { return readText(folder_.path() / "err.txt"); }
 
-    TemporaryFolder folder_{"map-level-e2e"};
-    std::filesystem::path user_ = folder_.path() / "user";
 };
 
 TEST_F(MapAndLevelTest, ANewPlayerReadsTheLetterLearnsTheMapAndSearchesTheFirstLocationAgainstTheClock)

@@ -24,26 +24,16 @@ using test::NodeBox;
 using test::playerLine;
 using test::profileText;
 using test::readText;
-using test::TemporaryFolder;
 
-class MenuDialogsTest : public ::testing::Test {
+class MenuDialogsTest : public test::GameFolderTest {
 protected:
-    void SetUp() override { std::filesystem::create_directories(user_); }
+    MenuDialogsTest() : GameFolderTest("menus-e2e") {}
 
     void write(const std::string& name, const std::string& text)
     {
         std::ofstream(user_ / name, std::ios::binary) << text;
     }
-    std::unique_ptr<GameSession> start()
-    {
-        auto session = std::make_unique<GameSession>(user_, folder_.path() / "err.txt");
-        session->reachMenu();
-        return session;
-    }
-    std::string errors() const { return readText(folder_.path() / "err.txt"); }
 
-    TemporaryFolder folder_{"menus-e2e"};
-    std::filesystem::path user_ = folder_.path() / "user";
 };
 
 TEST_F(MenuDialogsTest, APlayerWithMarkupInTheNameIsMadeRefusedTwiceAndCurrentAfterARestart)
