@@ -463,9 +463,9 @@ void paintItemBarFill(Canvas& canvas, SpecialItem item)
 
 void paintNotebook(Canvas& canvas)
 {
-    // The game writes the list's ten rows on the ruled lines, 20 pixels apart from the first at y 8,
-    // between x 18 and 474.
-    constexpr double kFirstLine = 8, kLineStep = 20;
+    // The game writes the list's ten rows of 19 pixels from y 6 (the scenes' play lists, drawn
+    // with the notebook at y 552), between x 18 and 474: a ruled line runs under each.
+    constexpr double kFirstLine = 23, kLineStep = 19;
     constexpr int kLines = 10;
     cairo_t* cr = canvas.cr();
     const Rect board{4, 1, canvas.width() - 10.0, canvas.height() - 6.0};

@@ -9,8 +9,9 @@ namespace {
 // Every container of the scene shares the screen's origin and size: the game compares the pointer
 // with rectangles of nodes under different parents, which only agree when the origins do.
 constexpr const char* kScreen = R"(x="0" y="0" w="1024" h="768")";
-// The list's ten rows of 20 pixels in the notebook.
-constexpr const char* kRows = R"(px="262" py="562" pw="456" ph="20")";
+// The list's ten rows of 19 pixels on the notebook's page (hud/notebook.png, drawn at y 552 with
+// its page from y 554 to 752), each over its ruled line.
+constexpr const char* kRows = R"(px="262" py="558" pw="456" ph="19")";
 
 std::string escaped(const std::string& text)
 {
