@@ -3,6 +3,8 @@
 // first kind; a score at the top threshold without them stays one rank below.
 #pragma once
 
+#include "game/kelPlayerProfile.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -10,11 +12,10 @@
 
 namespace kel {
 
-class kelPlayerProfile;
-
-inline constexpr int kRankLevels = 15;
+// The profile keeps the ranks' thresholds and the rank reached.
+inline constexpr int kRankLevels = kelPlayerProfile::kRankCount;
 // The rank of a score below the first threshold: there is no title for it.
-inline constexpr int32_t kNoRank = -1;
+inline constexpr int32_t kNoRank = kelPlayerProfile::kNoRank;
 
 using kelRankThresholds = std::array<int32_t, kRankLevels>;
 
