@@ -12,6 +12,7 @@
 
 #include "app/kelDialogIds.h"
 #include "app/kelHudLayout.h"
+#include "app/kelSceneEndDialog.h"
 #include "game/hiddenobject/kelEyeSpyArea.h"
 #include "game/hiddenobject/kelEyeSpyPlaylist.h"
 #include "game/hiddenobject/kelEyeSpySet.h"
@@ -246,22 +247,20 @@ void kelApplication::onSceneProgress()
 std::string_view kelApplication::endOfSceneDialog(const kelPlayerProfile& profile, const kelEyeSpyArea& area,
                                                   bool unlimited)
 {
-    if (unlimited)
-        return kAllObjectsPickedUnlimitedDlg;
     const kelLevel* level = levelSets.currentLevel();
-    const int32_t setsOfLevel = kSetsPerScene * (level ? level->sceneCount() : 1);
-    perfectLevel = setsOfLevel - profile.pickedObjectsLevels == area.countListedSetsFoundNotDone();
-    const bool setsOpen = area.countListedSetsOpen() > 0;
-    if (profile.objects != 0) {
-        if (area.anyListedSetFound())
-            return {};
-        return setsOpen ? kItemsPickedSolvePuzzleDlg : kAllObjectsPickedDlg;
-    }
-    if (perfectLevel)
-        return kPerfectInvestigationDlg;
-    if (setsOpen)
-        return solveReady ? std::string_view() : kItemsPickedSolvePuzzleDlg;
-    return kAllObjectsPickedDlg;
+    kelSceneEndFacts facts;
+    facts.unlimited = unlimited;
+    facts.objectsLeft = profile.objects;
+    facts.setsOfLevel = kSetsPerScene * (level ? level->sceneCount() : 1);
+    facts.pickedObjectsLevels = profile.pickedObjectsLevels;
+    facts.setsFoundNotDone = area.countListedSetsFoundNotDone();
+    facts.anyListedSetFound = area.anyListedSetFound();
+    facts.anyListedSetOpen = area.countListedSetsOpen() > 0;
+    facts.solveReady = solveReady;
+    const kelSceneEnd end = chooseSceneEnd(facts);
+    if (!unlimited)
+        perfectLevel = end.perfectLevel;
+    return end.dialog;
 }
 
 // "Keep searching": the scene takes clicks again with the solve button on the HUD.
