@@ -151,6 +151,8 @@ void kelEyeSpySet::releaseItems()
 
 void kelEyeSpySet::onItemFinished()
 {
+    // The caption counts the finished items: the row shows the next one.
+    invalidate();
     if (!isAllDone())
         return;
     state_ = FADE_OUT;

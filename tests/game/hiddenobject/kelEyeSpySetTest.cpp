@@ -192,6 +192,19 @@ TEST(kelEyeSpySetDrawingTest, ACompletedSetsCaptionIsStruckThroughWhileItFades)
     EXPECT_FALSE(drawn(kelEyeSpySet::FADE_OUT));
 }
 
+TEST(kelEyeSpySetTest, AnItemThatHasFinishedRedrawsItsRowWithTheNextCaption)
+{
+    SceneScreen scene(test::plainItems(3), R"(<vnr:eyespyset id="pair" itemnamelist="Two,One" objects="obj0,obj1"/>
+        <vnr:eyespyset itemnamelist="Thing" objects="obj2"/>)");
+    scene.play();
+    auto* pair = scene.byId<kelEyeSpySet>("pair");
+    scene.document()->clearDirty();
+    pair->itemAt(0)->setFinished(true);
+    pair->onItemFinished();
+    EXPECT_EQ(pair->caption(), "One");
+    EXPECT_EQ(scene.document()->dirtyRegion().rects(), std::vector<xuiRect>{pair->getRect(true)});
+}
+
 TEST(kelEyeSpySetTest, ASetFadesOutWhenItsLastItemHasFinishedAndIsDoneOnceTheTickHasPlayed)
 {
     SceneScreen scene(test::plainItems(12), test::plainSets(12));
