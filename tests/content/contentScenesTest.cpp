@@ -11,6 +11,7 @@
 #include "xui/game/kelTypeIds.h"
 #include "xui/xuiContainer.h"
 #include "xui/xuiImage.h"
+#include "xui/xuiNode.h"
 #include "xui/xuiNodeSearch.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +68,12 @@ public:
         loader_.setPlaceholders(objectsPlaceholder_, playListPlaceholder_);
         loader_.load(name);
     }
-    ~LoadedScene() { loader_.release(); }
+    // The scene's nodes are retired as the game retires them, and freed here as its frame would.
+    ~LoadedScene()
+    {
+        loader_.release();
+        releaseRetiredNodes();
+    }
 
     xuiContainer* objects() const { return xuiContainer::cast(loader_.objects()); }
     xuiNode* playList() const { return loader_.playList(); }

@@ -18,17 +18,32 @@ inline void* resolveLinkedLibrary(const char* name, void*)
     return nullptr;
 }
 
-// Binds the library and selects the headless back end for one test.
+// Binds the library and selects the headless back end for one test. A test may hold several at once
+// (two screens side by side): the first binds and the last lets go, so that no texture outlives
+// the library that would free it.
 struct InProcessGraphics {
     InProcessGraphics()
     {
-        bindGraphicsLibrary(resolveLinkedLibrary, nullptr);
-        gfHeadlessEnable();
+        if (holders()++ == 0) {
+            bindGraphicsLibrary(resolveLinkedLibrary, nullptr);
+            gfHeadlessEnable();
+        }
     }
     ~InProcessGraphics()
     {
-        SDLTerminate();
-        unloadGraphicsLibrary();
+        if (--holders() == 0) {
+            SDLTerminate();
+            unloadGraphicsLibrary();
+        }
+    }
+    InProcessGraphics(const InProcessGraphics&) = delete;
+    InProcessGraphics& operator=(const InProcessGraphics&) = delete;
+
+private:
+    static int& holders()
+    {
+        static int count = 0;
+        return count;
     }
 };
 
