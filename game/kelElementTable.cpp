@@ -29,6 +29,8 @@
 #include "hiddenobject/kelInteractiveSet.h"
 #include "hiddenobject/kelInteractiveStartItem.h"
 #include "hiddenobject/kelSpecialItem1.h"
+#include "minigames/doors/kelMiniGameDoors.h"
+#include "minigames/kelPuzzleGame.h"
 #include "xui/game/kelAllButton.h"
 #include "xui/game/kelDialogImage.h"
 #include "xui/game/kelEditBox.h"
@@ -54,6 +56,21 @@ template <typename Node>
 std::unique_ptr<xuiNode> make()
 {
     return std::make_unique<Node>();
+}
+
+// A puzzle game whose play is not built yet: its screen opens and can be skipped.
+template <int32_t TypeId>
+std::unique_ptr<xuiNode> makePuzzleGame()
+{
+    return std::make_unique<kelPuzzleGame>(TypeId);
+}
+
+// A puzzle level's content of a game whose play is not built yet: what it holds is shown as
+// written.
+template <int32_t TypeId>
+std::unique_ptr<xuiNode> makePuzzleContent()
+{
+    return std::make_unique<xuiContainer>(TypeId);
 }
 
 // A game class's own reader: a member readAttributes(attributes, cache).
@@ -108,34 +125,34 @@ constexpr kelElement kElements[] = {
     {"interactiveend", KEL_TYPE_INTERACTIVEENDITEM, F::Image, make<kelInteractiveEndItem>},
     {"eyespyobjects", KEL_TYPE_EYESPYOBJECTS, F::Container, make<kelEyeSpyObjects>},
     {"eyespyplaylist", KEL_TYPE_EYESPYPLAYLIST, F::Container, make<kelEyeSpyPlaylist>},
-    {"spotdiffgame", KEL_TYPE_SPOTDIFFGAME, F::Container, nullptr},
-    {"spotdiffobjects", KEL_TYPE_SPOTDIFFOBJECTS, F::Container, nullptr},
+    {"spotdiffgame", KEL_TYPE_SPOTDIFFGAME, F::Container, makePuzzleGame<KEL_TYPE_SPOTDIFFGAME>},
+    {"spotdiffobjects", KEL_TYPE_SPOTDIFFOBJECTS, F::Container, makePuzzleContent<KEL_TYPE_SPOTDIFFOBJECTS>},
     {"spotdiffobject", KEL_TYPE_SPOTDIFFOBJECT, F::Image, nullptr},
-    {"tilegame", KEL_TYPE_TILEGAME, F::Container, nullptr},
-    {"tilegameobjects", KEL_TYPE_TILEGAMEOBJECTS, F::Container, nullptr},
+    {"tilegame", KEL_TYPE_TILEGAME, F::Container, makePuzzleGame<KEL_TYPE_TILEGAME>},
+    {"tilegameobjects", KEL_TYPE_TILEGAMEOBJECTS, F::Container, makePuzzleContent<KEL_TYPE_TILEGAMEOBJECTS>},
     {"tilegameobject", KEL_TYPE_TILEGAMEOBJECT, F::Image, nullptr},
-    {"tilerotgame", KEL_TYPE_TILEROTGAME, F::Container, nullptr},
-    {"tilerotgameobjects", KEL_TYPE_TILEROTGAMEOBJECTS, F::Container, nullptr},
+    {"tilerotgame", KEL_TYPE_TILEROTGAME, F::Container, makePuzzleGame<KEL_TYPE_TILEROTGAME>},
+    {"tilerotgameobjects", KEL_TYPE_TILEROTGAMEOBJECTS, F::Container, makePuzzleContent<KEL_TYPE_TILEROTGAMEOBJECTS>},
     {"tilerotgameobject", KEL_TYPE_TILEROTGAMEOBJECT, F::Image, nullptr},
-    {"wordsearchgame", KEL_TYPE_WORDSEARCHGAME, F::Container, nullptr},
-    {"wordsearchgametiles", KEL_TYPE_WORDSEARCHGAMETILES, F::Container, nullptr},
+    {"wordsearchgame", KEL_TYPE_WORDSEARCHGAME, F::Container, makePuzzleGame<KEL_TYPE_WORDSEARCHGAME>},
+    {"wordsearchgametiles", KEL_TYPE_WORDSEARCHGAMETILES, F::Container, makePuzzleContent<KEL_TYPE_WORDSEARCHGAMETILES>},
     {"wordsearchgametile", KEL_TYPE_WORDSEARCHGAMETILE, F::Control, nullptr},
-    {"matchtwogame", KEL_TYPE_MATCHTWOGAME, F::Container, nullptr},
-    {"matchtwogameboard", KEL_TYPE_MATCHTWOGAMEBOARD, F::Container, nullptr},
+    {"matchtwogame", KEL_TYPE_MATCHTWOGAME, F::Container, makePuzzleGame<KEL_TYPE_MATCHTWOGAME>},
+    {"matchtwogameboard", KEL_TYPE_MATCHTWOGAMEBOARD, F::Container, makePuzzleContent<KEL_TYPE_MATCHTWOGAMEBOARD>},
     {"matchtwogametile", KEL_TYPE_MATCHTWOGAMETILE, F::Control, nullptr},
-    {"matchthreegame", KEL_TYPE_MATCHTHREEGAME, F::Container, nullptr},
-    {"matchthreegameboard", KEL_TYPE_MATCHTHREEGAMEBOARD, F::Container, nullptr},
+    {"matchthreegame", KEL_TYPE_MATCHTHREEGAME, F::Container, makePuzzleGame<KEL_TYPE_MATCHTHREEGAME>},
+    {"matchthreegameboard", KEL_TYPE_MATCHTHREEGAMEBOARD, F::Container, makePuzzleContent<KEL_TYPE_MATCHTHREEGAMEBOARD>},
     {"matchthreegametile", KEL_TYPE_MATCHTHREEGAMETILE, F::Control, nullptr},
     {"matchthreegameitem", KEL_TYPE_MATCHTHREEGAMEITEM, F::Image, nullptr},
     {"matchthreegameitemtype", KEL_TYPE_MATCHTHREEGAMEITEMTYPE, F::Control, nullptr},
-    {"simonsaysgame", KEL_TYPE_SIMONSAYSGAME, F::Container, nullptr},
-    {"simonsaysgameobjects", KEL_TYPE_SIMONSAYSGAMEOBJECTS, F::Container, nullptr},
+    {"simonsaysgame", KEL_TYPE_SIMONSAYSGAME, F::Container, makePuzzleGame<KEL_TYPE_SIMONSAYSGAME>},
+    {"simonsaysgameobjects", KEL_TYPE_SIMONSAYSGAMEOBJECTS, F::Container, makePuzzleContent<KEL_TYPE_SIMONSAYSGAMEOBJECTS>},
     {"simonsaysgameobject", KEL_TYPE_SIMONSAYSGAMEOBJECT, F::Button, nullptr},
-    {"blockpuzzlegame", KEL_TYPE_BLOCKPUZZLEGAME, F::Container, nullptr},
-    {"blockpuzzlegameboard", KEL_TYPE_BLOCKPUZZLEGAMEBOARD, F::Container, nullptr},
+    {"blockpuzzlegame", KEL_TYPE_BLOCKPUZZLEGAME, F::Container, makePuzzleGame<KEL_TYPE_BLOCKPUZZLEGAME>},
+    {"blockpuzzlegameboard", KEL_TYPE_BLOCKPUZZLEGAMEBOARD, F::Container, makePuzzleContent<KEL_TYPE_BLOCKPUZZLEGAMEBOARD>},
     {"blockpuzzlegameblock", KEL_TYPE_BLOCKPUZZLEGAMEBLOCK, F::Control, nullptr},
-    {"placegame", KEL_TYPE_PLACEGAME, F::Container, nullptr},
-    {"placegameobjects", KEL_TYPE_PLACEGAMEOBJECTS, F::Container, nullptr},
+    {"placegame", KEL_TYPE_PLACEGAME, F::Container, makePuzzleGame<KEL_TYPE_PLACEGAME>},
+    {"placegameobjects", KEL_TYPE_PLACEGAMEOBJECTS, F::Container, makePuzzleContent<KEL_TYPE_PLACEGAMEOBJECTS>},
     {"placegameobject", KEL_TYPE_PLACEGAMEOBJECT, F::Image, nullptr},
     {"finalblockpuzzlegame", KEL_TYPE_FINALBLOCKPUZZLEGAME, F::Container, nullptr},
     {"finaljswgame", KEL_TYPE_FINALJIGSAWGAME, F::Container, nullptr},
@@ -148,10 +165,10 @@ constexpr kelElement kElements[] = {
     {"hscorerow", KEL_TYPE_HSCOREROW, F::Control, make<kelHScoreRow>},
     {"hscoretable", KEL_TYPE_HSCORETABLE, F::Container, make<kelHScoreTable>},
     {"imagefader", KEL_TYPE_IMAGEFADER, F::Control, make<kelImageFader>},
-    {"jswgame", KEL_TYPE_JIGSAWGAME, F::Container, nullptr},
+    {"jswgame", KEL_TYPE_JIGSAWGAME, F::Container, makePuzzleGame<KEL_TYPE_JIGSAWGAME>},
     {"jswgamescrollbox", KEL_TYPE_JIGSAWGAMESCROLLBOX, F::Container, nullptr},
     {"jswgamepiece", KEL_TYPE_JIGSAWGAMEPIECE, F::Image, nullptr},
-    {"jswgamepuzzle", KEL_TYPE_JIGSAWGAMEPUZZLE, F::Container, nullptr},
+    {"jswgamepuzzle", KEL_TYPE_JIGSAWGAMEPUZZLE, F::Container, makePuzzleContent<KEL_TYPE_JIGSAWGAMEPUZZLE>},
     {"jswimageinfo", KEL_TYPE_JIGSAWIMAGEINFO, F::Resource, nullptr},
     {"specialitem1", KEL_TYPE_SPECIALITEM1, F::Image, make<kelSpecialItem1>},
     {"specialitem2", KEL_TYPE_SPECIALITEM2, F::Image, make<kelSpecialItem2>},
@@ -179,7 +196,7 @@ constexpr kelElement kElements[] = {
     {"cluesfoundcontainer", KEL_TYPE_CLUESFOUNDCONTAINER, F::Container, make<kelCluesFoundContainer>},
     {"haimage", KEL_TYPE_IMAGE, F::Image, make<kelImage>},
     {"hahint", KEL_TYPE_HINT, F::Button, make<kelHint>},
-    {"minigamedoors", KEL_TYPE_MINIGAMEDOORS, F::Container, nullptr},
+    {"minigamedoors", KEL_TYPE_MINIGAMEDOORS, F::Container, make<kelMiniGameDoors>},
 };
 
 // A game class counts as its own id and never as its game base class's, so the order matters
@@ -236,6 +253,7 @@ constexpr kelKindReader kReaders[] = {
     {KEL_TYPE_FINALPUZZLE, 1, nullptr},
     {KEL_TYPE_FINALPUZZLEOBJECT, 1, nullptr},
     {KEL_TYPE_FINALPUZZLESCROLLITEMBOX, 1, nullptr},
+    {KEL_TYPE_MINIGAMEDOORS, 1, readAs<kelMiniGameDoors>},
     {KEL_TYPE_FLOATINGPOINTS, 1, readAs<kelFloatingPoints>},
     {KEL_TYPE_HSCOREROW, 1, readAs<kelHScoreRow>},
     {KEL_TYPE_HSCORETABLE, 1, readAs<kelHScoreTable>},
@@ -271,7 +289,6 @@ constexpr kelKindReader kReaders[] = {
     {KEL_TYPE_CLUESFOUNDCONTAINER, 1, readAs<kelCluesFoundContainer>},
     {KEL_TYPE_IMAGE, 1, readAs<kelImage>},
     {KEL_TYPE_HINT, 1, readAs<kelHint>},
-    {KEL_TYPE_MINIGAMEDOORS, 1, nullptr},
     {XUI_TYPE_CONTAINER, 1, linkPauseOverlay},
 };
 

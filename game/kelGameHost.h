@@ -75,6 +75,18 @@ public:
     virtual void onSpecialItem2Collected(bool arrived) { (void)arrived; }
     virtual void onHiddenItemCollected(bool arrived) { (void)arrived; }
 
+    // ---- The puzzle games ----
+    // The puzzle of the level is solved (its completion has settled).
+    virtual void onGameFinished() {}
+    // A found difference or piece has finished its flight.
+    virtual void decrementObjectsLeft() {}
+    // Enables or disables the HUD's buttons; second and third gate two of them (the game menu and
+    // the pause button).
+    virtual void setHudButtonsEnabled(bool enabled, bool second, bool third)
+    {
+        (void)enabled, (void)second, (void)third;
+    }
+
     // ---- The score keeper ----
     // Five quick misses: true when the penalty is to be taken (false the first time, when the
     // player is only warned).

@@ -93,6 +93,7 @@ enum kelTypeId : int32_t {
     KEL_TYPE_CLUESFOUNDCONTAINER = 202,
     KEL_TYPE_MINIGAMEDOORS = 203,
     KEL_TYPE_IMAGE = 204,
+    KEL_TYPE_PUZZLEGAME = 205, // only the base of the puzzle games, never an element
 };
 
 } // namespace kel
