@@ -30,6 +30,7 @@
 #include "hiddenobject/kelInteractiveStartItem.h"
 #include "hiddenobject/kelSpecialItem1.h"
 #include "minigames/doors/kelMiniGameDoors.h"
+#include "minigames/kelPuzzleContent.h"
 #include "minigames/kelPuzzleGame.h"
 #include "xui/game/kelAllButton.h"
 #include "xui/game/kelDialogImage.h"
@@ -70,7 +71,7 @@ std::unique_ptr<xuiNode> makePuzzleGame()
 template <int32_t TypeId>
 std::unique_ptr<xuiNode> makePuzzleContent()
 {
-    return std::make_unique<xuiContainer>(TypeId);
+    return std::make_unique<kelPuzzleContent>(TypeId);
 }
 
 // A game class's own reader: a member readAttributes(attributes, cache).
