@@ -10,6 +10,7 @@
 #include "app/kelHighScores.h"
 #include "app/kelLevelSets.h"
 #include "app/kelOptions.h"
+#include "app/kelPuzzleLevels.h"
 #include "app/kelScreenTable.h"
 #include "app/kelSplashScreens.h"
 #include "platform/gf/gfTypes.h"
@@ -40,6 +41,7 @@ class kelEyeSpySet;
 struct kelHudLayout;
 struct kelLiveValues;
 class kelPlayerProfile;
+class kelPuzzleGame;
 class kelPlayers;
 class xuiControl;
 class xuiCursor;
@@ -56,6 +58,13 @@ enum kelTheme : int32_t {
     kThemeBonusGame = 4,
     kThemeFinalJigsaw = 5,  // "eyespy1"
     kThemeFinalPuzzles = 6, // "eyespy2"
+};
+
+// How the locations of the map are played, as chosen in the in-game menu.
+enum kelPlayVariant : int32_t {
+    kPlayVariantSearch = 0,
+    kPlayVariantPlace = 1,
+    kPlayVariantSpotDifference = 2,
 };
 
 // dialogState values.
@@ -235,6 +244,34 @@ public:
     // Books the collectibles still flying when the scene ends or is left.
     void collectFlyingItems();
 
+    // ---- The level's puzzle (kelPuzzleFlow.cpp) ----
+    // The game of a puzzle mode being entered: its music, its level dealt out, its doors.
+    void startPuzzle(int32_t puzzleMode);
+    // The puzzle's screen has faded in: its doors open, or its first-time dialog shows.
+    void onPuzzleScreenFadedIn();
+    kelPuzzleGame* currentPuzzle() const;
+    void onPuzzleBegan() override;
+    void onGameFinished() override;
+    void setHudButtonsEnabled(bool enabled, bool second, bool third) override;
+    // The first-time dialog of spot the difference was closed: the game starts.
+    void startSpotDifference();
+    // The skip button: asks the first time, then skips.
+    void askToSkipPuzzle();
+    // The puzzle gives up, the skip costs its penalty, and the level goes on to its clue.
+    void skipPuzzle();
+
+    // ---- After the puzzle (kelLevelProgress.cpp) ----
+    // A solved (or skipped) puzzle: the clue, then the summary, and the next level is taken.
+    void nextLevel();
+    void onClueDismissed();
+    void showLevelSummary();
+    void onLevelSummaryDismissed();
+    void onMissionSummaryDismissed();
+    // Sets the next level going and leaves for the map (or, after the last level, the end).
+    void leaveLevelSummary(bool crossfade);
+    // The clock's time of the level into the player's figures, and the time bonus it earns.
+    void bookLevelTime();
+
     // ---- The endless search (kelEndlessSearch.cpp) ----
     void startUnlimited();
     void resumeUnlimited();
@@ -327,6 +364,12 @@ public:
     // The levels being played, and the scene loaded into the game screen.
     kelLevelSets levelSets;
     kelSceneLoader sceneLoader;
+    // The puzzle games and the level each plays.
+    kelPuzzleLevels puzzles;
+    // The time bonus of the level being summed up, until the summary books it.
+    int32_t pendingTimeBonus = 0;
+    // The level just finished ended its mission: its summary leads to the mission's.
+    bool missionEnded = false;
     // Nothing of the level is left to find: the HUD's solve button shows.
     bool solveReady = false;
     // Every set of the level was found without any left over.
@@ -334,7 +377,7 @@ public:
 
     // How the scenes of the missions are played: 0 finding objects, 1 placing them, 2 spotting
     // differences; chosen in the in-game menu.
-    int32_t missionPlayVariant = 0;
+    int32_t missionPlayVariant = kPlayVariantSearch;
 
     // Music.
     int32_t currentTheme = kThemeNone;

@@ -104,6 +104,12 @@ inline constexpr std::string_view kGameLostDlg = "gameLostDlg";
 inline constexpr std::string_view kFinalPuzzleLostDlg = "finalPuzzleLostDlg";
 inline constexpr std::string_view kTimeWarningDlg = "timeWarningDlg";
 inline constexpr std::string_view kSkipPuzzleDlg = "skipPuzzleDlg";
+// The first-time dialogs of the puzzle games that close with their game's one OK button.
+inline constexpr std::string_view kHowToPlayPuzzleDlgs[] = {
+    "howToPlayTileGameDlg",     "howToPlayTileRotGameDlg",        "howToPlayJigSawDlg",
+    "howToPlayMatchTwoGameDlg", "howToPlayWordSearchGameDlg",     "howToPlayBlockPuzzleGameDlg",
+    "howToPlaySimonSaysGameDlg", "howToPlayPlaceGameDlg",
+};
 inline constexpr std::string_view kFinalSlideGameCompleteDlg = "finalSlideGameCompleteDlg";
 inline constexpr std::string_view kFinalJigSawGameCompleteDlg = "finalJigSawGameCompleteDlg";
 inline constexpr std::string_view kFinalPuzzleCompleteStage1Dlg = "finalPuzzleCompleteStage1Dlg";

@@ -10,6 +10,8 @@
 #include "game/kelPda.h"
 #include "game/kelScore.h"
 #include "game/kelXMLExtension.h"
+#include "game/minigames/doors/kelMiniGameDoors.h"
+#include "game/minigames/kelPuzzleGame.h"
 #include "platform/Exception.h"
 #include "xui/game/kelEditBox.h"
 #include "xui/game/kelListBox.h"
@@ -68,6 +70,7 @@ kelEnvironment takeEnvironmentNodes(xuiDocument& document)
     found.scenePlayListSlot = findNode(&document, KEL_TYPE_EYESPYPLAYLIST);
     found.pda = kelPda::cast(findNode(&document, KEL_TYPE_PDA));
     found.missionSummary = xuiContainer::cast(findNodeById(&document, "missionsummary", XUI_TYPE_CONTAINER));
+    found.doors = kelMiniGameDoors::cast(findNode(&document, KEL_TYPE_MINIGAMEDOORS));
     found.debugFont = xuiFont::cast(findNodeById(&document, "fnt_debug", XUI_TYPE_FONT));
     return found;
 }
@@ -140,6 +143,12 @@ void kelApplication::linkGameScreens()
     if (environment.eyeSpyArea)
         screens[kScreenScene] = environment.eyeSpyArea;
     sceneLoader.setPlaceholders(environment.sceneObjectsSlot, environment.scenePlayListSlot);
+    puzzles.take(environment.document, this, environment.doors);
+    for (int32_t screen = kScreenSpotDifference; screen <= kLastScreen; ++screen) {
+        const kelScreenEntry* entry = findScreenEntry(screen);
+        if (kelPuzzleGame* game = entry ? puzzles.game(entry->mode) : nullptr)
+            screens[screen] = game;
+    }
     if (kelPda* pda = environment.pda) {
         pda->setHost(this);
         if (kelScore* score = pda->score())

@@ -12,6 +12,7 @@ class kelHScoreTable;
 class kelListBox;
 class kelMainMenu;
 class kelMap;
+class kelMiniGameDoors;
 class kelPda;
 class kelPauseButton;
 class kelQuitButton;
@@ -45,6 +46,7 @@ struct kelEnvironment {
     xuiNode* scenePlayListSlot = nullptr;   // where a scene's list of objects stands in
     kelPda* pda = nullptr;                  // the HUD, with its score keeper and clock
     xuiContainer* missionSummary = nullptr; // "missionsummary"
+    kelMiniGameDoors* doors = nullptr;      // the curtain over the puzzle screens
     xuiFont* debugFont = nullptr;           // "fnt_debug": the version text
 };
 

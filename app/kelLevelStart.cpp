@@ -103,8 +103,10 @@ void kelApplication::startLevelGame()
     profile->miniGameScore = 0;
     *profile->flag("isminigame") = true;
     const int32_t screen = puzzleScreenOf(level->miniGame());
-    if (screen == kScreenNone)
+    const kelScreenEntry* entry = findScreenEntry(screen);
+    if (!entry)
         return;
+    puzzles.load(entry->mode, level->miniGame(), &strings);
     gotoScreen(screen, true);
 }
 

@@ -218,7 +218,12 @@ void kelApplication::goToScene(const std::string& sceneName)
     if (levelSets.playingUnlimited())
         playLocation(sceneName);
     fadeDelay = 0.0f;
-    // Placing and spotting differences come with their games; until then every variant searches.
+    // Placing objects comes with its game; until then that variant searches.
+    if (missionPlayVariant == kPlayVariantSpotDifference) {
+        puzzles.load(kModeSpotDifference, "spot_" + sceneName + ".std", &strings);
+        gotoScreen(kScreenSpotDifference, true);
+        return;
+    }
     gotoScreen(kScreenScene, true);
 }
 

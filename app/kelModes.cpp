@@ -7,6 +7,7 @@
 #include "game/kelMainMenu.h"
 #include "game/kelMainMenuRefresh.h"
 #include "game/kelPlayerProfile.h"
+#include "game/minigames/doors/kelMiniGameDoors.h"
 #include "platform/Exception.h"
 #include "platform/crtRand.h"
 #include "xui/xuiImage.h"
@@ -70,7 +71,6 @@ void kelApplication::setMode(int32_t newMode)
 
 void kelApplication::leaveMode(int32_t oldMode, int32_t newMode)
 {
-    (void)newMode;
     if (oldMode == kModeMainMenu && environment.mainMenu) {
         if (xuiImage* link = environment.mainMenu->linkImage())
             link->hide();
@@ -79,6 +79,12 @@ void kelApplication::leaveMode(int32_t oldMode, int32_t newMode)
     if (oldMode == kModeScene) {
         stopSoundEffects();
         leaveScene();
+    }
+    if (isPuzzleMode(oldMode) && !isPuzzleMode(newMode)) {
+        if (environment.doors)
+            environment.doors->close();
+        if (newMode != kModeMainMenu && newMode != kModeScene)
+            releaseGames();
     }
     if (xuiControl* screen = modeScreen(oldMode))
         screen->hide();
@@ -111,6 +117,7 @@ void kelApplication::enterMode(int32_t oldMode, int32_t newMode)
     } else if (isPuzzleMode(newMode)) {
         saveProfile(unlimitedRunning && (newMode == kModeSpotDifference || newMode == kModePlaceGame));
         releaseGames(newMode);
+        startPuzzle(newMode);
     }
 }
 
@@ -143,8 +150,7 @@ void kelApplication::stopSoundEffects()
 
 void kelApplication::releaseGames(int32_t except)
 {
-    // No puzzle game holds level data of its own yet.
-    (void)except;
+    puzzles.releaseAll(except);
 }
 
 // ---- Music ----

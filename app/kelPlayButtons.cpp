@@ -3,6 +3,7 @@
 #include "app/kelApplication.h"
 #include "app/kelDialogIds.h"
 #include "game/kelMap.h"
+#include "game/kelPlayerProfile.h"
 #include "xui/game/kelButtonNames.h"
 
 namespace kel {
@@ -44,6 +45,22 @@ const kelPlayButtons::Entry* kelPlayButtons::find(std::string_view name)
         {kItemsPickedSolveContinueBtn, &B::keepSearching},
         {kAllObjectsFoundUnlimitedOkBtn, &B::allObjectsFoundUnlimitedOk},
         {kFinishUnlimitedMainMenuBtn, &B::finishUnlimitedMainMenu},
+        {kPdaSkipBtn, &B::skip},
+        {kSkipPuzzleYesBtn, &B::skipYes},
+        {kSkipPuzzleNoBtn, &B::skipNo},
+        {kHowToPlaySTDGameOkBtn, &B::howToPlaySpotDifferenceOk},
+        {kHowToPlayPogGameOkBtn, &B::howToPlayPuzzleOk},
+        {kHowToPlayTileGameOkBtn, &B::howToPlayPuzzleOk},
+        {kHowToPlayTileRotGameOkBtn, &B::howToPlayPuzzleOk},
+        {kHowToPlayJigSawGameOkBtn, &B::howToPlayPuzzleOk},
+        {kHowToPlayMatchTwoGameOkBtn, &B::howToPlayPuzzleOk},
+        {kHowToPlayWordSearchGameOkBtn, &B::howToPlayPuzzleOk},
+        {kHowToPlaySimonSaysGameOkBtn, &B::howToPlayPuzzleOk},
+        {kHowToPlayBlockPuzzleGameOkBtn, &B::howToPlayPuzzleOk},
+        {kSpotDiffGameDoneOkBtn, &B::spotDifferenceDoneOk},
+        {kClueFoundBtnOk, &B::clueOk},
+        {kLevelSummaryBtnOk, &B::levelSummaryOk},
+        {kMissionSummaryBtnOk, &B::missionSummaryOk},
     };
     for (const Entry& entry : kTable) {
         if (entry.name == name)
@@ -212,6 +229,84 @@ void kelPlayButtons::gameLostOk()
 void kelPlayButtons::randomClickingOk()
 {
     app_.closeDialog(kRandomClickingDlg);
+}
+
+// ---- The puzzles ----
+
+void kelPlayButtons::skip()
+{
+    app_.askToSkipPuzzle();
+}
+
+void kelPlayButtons::skipYes()
+{
+    if (!app_.dialogOpen(kSkipPuzzleDlg))
+        return;
+    if (kelPlayerProfile* profile = app_.currentProfile())
+        *profile->flag("isfirsttimeskippuzzle") = false;
+    app_.closeDialog(kSkipPuzzleDlg, 0.0f);
+    app_.skipPuzzle();
+}
+
+void kelPlayButtons::skipNo()
+{
+    if (kelPlayerProfile* profile = app_.currentProfile())
+        *profile->flag("isfirsttimeskippuzzle") = false;
+    app_.closeDialog(kSkipPuzzleDlg, 0.0f);
+}
+
+// The game's first-time dialog: whichever of them is open closes, and the game's clock runs.
+void kelPlayButtons::howToPlayPuzzleOk()
+{
+    for (std::string_view id : kHowToPlayPuzzleDlgs) {
+        if (app_.dialogOpen(id))
+            app_.closeDialog(id);
+    }
+}
+
+void kelPlayButtons::howToPlaySpotDifferenceOk()
+{
+    if (!app_.dialogOpen(kHowToPlaySTDGameDlg))
+        return;
+    if (kelPlayerProfile* profile = app_.currentProfile())
+        *profile->flag("isfirsttimestdgame") = false;
+    app_.closeDialog(kHowToPlaySTDGameDlg);
+    app_.startSpotDifference();
+}
+
+// The level's puzzle goes on to its clue; a puzzle played from the menu's variants goes back to
+// the map.
+void kelPlayButtons::spotDifferenceDoneOk()
+{
+    if (!app_.dialogOpen(kSpotDiffGameDoneDlg))
+        return;
+    app_.hideDialog(app_.dialog(kSpotDiffGameDoneDlg), 0.0f);
+    const kelPlayerProfile* profile = app_.currentProfile();
+    if (profile && profile->flagValue("isminigame")) {
+        app_.nextLevel();
+        return;
+    }
+    app_.setScreenControls(XUI_FLAGS_LIVE, true);
+    app_.gotoScreen(kScreenMap, true);
+}
+
+// ---- The road to the next level ----
+
+void kelPlayButtons::clueOk()
+{
+    app_.onClueDismissed();
+}
+
+void kelPlayButtons::levelSummaryOk()
+{
+    if (app_.dialogOpen(kLevelSummaryDlg))
+        app_.onLevelSummaryDismissed();
+}
+
+void kelPlayButtons::missionSummaryOk()
+{
+    if (app_.mode == kModeMissionSummary)
+        app_.onMissionSummaryDismissed();
 }
 
 } // namespace kel

@@ -46,6 +46,17 @@ private:
     void timeWarningOk();
     void gameLostOk();
     void randomClickingOk();
+    // The puzzles.
+    void skip();
+    void skipYes();
+    void skipNo();
+    void howToPlaySpotDifferenceOk();
+    void howToPlayPuzzleOk();
+    void spotDifferenceDoneOk();
+    // The road to the next level.
+    void clueOk();
+    void levelSummaryOk();
+    void missionSummaryOk();
 
     void closeThenAnimateMap(std::string_view dialog);
 

@@ -45,8 +45,6 @@ struct kelArrivalDialog {
 
 constexpr kelArrivalDialog kArrivalDialogs[] = {
     {kScreenMainMenu, "isfirsttimerestartgame", kFirstTimeRestartGameDlg},
-    {kScreenSpotDifference, "isfirsttimestdgame", kHowToPlaySTDGameDlg},
-    {kScreenPlaceGame, "isfirsttimeplacegame", kHowToPlayPlaceGameDlg},
     {kScreenFinalJigsaw, nullptr, kHowToPlayFinalJigSawDlg},
     {kScreenFinalSilhouette, nullptr, kHowToPlayFinalPuzzleDlg1},
 };
@@ -184,7 +182,9 @@ void kelApplication::onScreenFadeDone(bool fadedIn)
         onMapFadeDone(fadedIn);
         break;
     default:
-        if (fadedIn)
+        if (fadedIn && currentPuzzle())
+            onPuzzleScreenFadedIn();
+        else if (fadedIn)
             showArrivalDialog(currentScreen);
         break;
     }

@@ -30,7 +30,6 @@
 #include "hiddenobject/kelInteractiveStartItem.h"
 #include "hiddenobject/kelSpecialItem1.h"
 #include "minigames/doors/kelMiniGameDoors.h"
-#include "minigames/kelPuzzleContent.h"
 #include "minigames/kelPuzzleGame.h"
 #include "xui/game/kelAllButton.h"
 #include "xui/game/kelDialogImage.h"
@@ -64,14 +63,6 @@ template <int32_t TypeId>
 std::unique_ptr<xuiNode> makePuzzleGame()
 {
     return std::make_unique<kelPuzzleGame>(TypeId);
-}
-
-// A puzzle level's content of a game whose play is not built yet: what it holds is shown as
-// written.
-template <int32_t TypeId>
-std::unique_ptr<xuiNode> makePuzzleContent()
-{
-    return std::make_unique<kelPuzzleContent>(TypeId);
 }
 
 // A game class's own reader: a member readAttributes(attributes, cache).
@@ -127,33 +118,33 @@ constexpr kelElement kElements[] = {
     {"eyespyobjects", KEL_TYPE_EYESPYOBJECTS, F::Container, make<kelEyeSpyObjects>},
     {"eyespyplaylist", KEL_TYPE_EYESPYPLAYLIST, F::Container, make<kelEyeSpyPlaylist>},
     {"spotdiffgame", KEL_TYPE_SPOTDIFFGAME, F::Container, makePuzzleGame<KEL_TYPE_SPOTDIFFGAME>},
-    {"spotdiffobjects", KEL_TYPE_SPOTDIFFOBJECTS, F::Container, makePuzzleContent<KEL_TYPE_SPOTDIFFOBJECTS>},
+    {"spotdiffobjects", KEL_TYPE_SPOTDIFFOBJECTS, F::Container, nullptr},
     {"spotdiffobject", KEL_TYPE_SPOTDIFFOBJECT, F::Image, nullptr},
     {"tilegame", KEL_TYPE_TILEGAME, F::Container, makePuzzleGame<KEL_TYPE_TILEGAME>},
-    {"tilegameobjects", KEL_TYPE_TILEGAMEOBJECTS, F::Container, makePuzzleContent<KEL_TYPE_TILEGAMEOBJECTS>},
+    {"tilegameobjects", KEL_TYPE_TILEGAMEOBJECTS, F::Container, nullptr},
     {"tilegameobject", KEL_TYPE_TILEGAMEOBJECT, F::Image, nullptr},
     {"tilerotgame", KEL_TYPE_TILEROTGAME, F::Container, makePuzzleGame<KEL_TYPE_TILEROTGAME>},
-    {"tilerotgameobjects", KEL_TYPE_TILEROTGAMEOBJECTS, F::Container, makePuzzleContent<KEL_TYPE_TILEROTGAMEOBJECTS>},
+    {"tilerotgameobjects", KEL_TYPE_TILEROTGAMEOBJECTS, F::Container, nullptr},
     {"tilerotgameobject", KEL_TYPE_TILEROTGAMEOBJECT, F::Image, nullptr},
     {"wordsearchgame", KEL_TYPE_WORDSEARCHGAME, F::Container, makePuzzleGame<KEL_TYPE_WORDSEARCHGAME>},
-    {"wordsearchgametiles", KEL_TYPE_WORDSEARCHGAMETILES, F::Container, makePuzzleContent<KEL_TYPE_WORDSEARCHGAMETILES>},
+    {"wordsearchgametiles", KEL_TYPE_WORDSEARCHGAMETILES, F::Container, nullptr},
     {"wordsearchgametile", KEL_TYPE_WORDSEARCHGAMETILE, F::Control, nullptr},
     {"matchtwogame", KEL_TYPE_MATCHTWOGAME, F::Container, makePuzzleGame<KEL_TYPE_MATCHTWOGAME>},
-    {"matchtwogameboard", KEL_TYPE_MATCHTWOGAMEBOARD, F::Container, makePuzzleContent<KEL_TYPE_MATCHTWOGAMEBOARD>},
+    {"matchtwogameboard", KEL_TYPE_MATCHTWOGAMEBOARD, F::Container, nullptr},
     {"matchtwogametile", KEL_TYPE_MATCHTWOGAMETILE, F::Control, nullptr},
     {"matchthreegame", KEL_TYPE_MATCHTHREEGAME, F::Container, makePuzzleGame<KEL_TYPE_MATCHTHREEGAME>},
-    {"matchthreegameboard", KEL_TYPE_MATCHTHREEGAMEBOARD, F::Container, makePuzzleContent<KEL_TYPE_MATCHTHREEGAMEBOARD>},
+    {"matchthreegameboard", KEL_TYPE_MATCHTHREEGAMEBOARD, F::Container, nullptr},
     {"matchthreegametile", KEL_TYPE_MATCHTHREEGAMETILE, F::Control, nullptr},
     {"matchthreegameitem", KEL_TYPE_MATCHTHREEGAMEITEM, F::Image, nullptr},
     {"matchthreegameitemtype", KEL_TYPE_MATCHTHREEGAMEITEMTYPE, F::Control, nullptr},
     {"simonsaysgame", KEL_TYPE_SIMONSAYSGAME, F::Container, makePuzzleGame<KEL_TYPE_SIMONSAYSGAME>},
-    {"simonsaysgameobjects", KEL_TYPE_SIMONSAYSGAMEOBJECTS, F::Container, makePuzzleContent<KEL_TYPE_SIMONSAYSGAMEOBJECTS>},
+    {"simonsaysgameobjects", KEL_TYPE_SIMONSAYSGAMEOBJECTS, F::Container, nullptr},
     {"simonsaysgameobject", KEL_TYPE_SIMONSAYSGAMEOBJECT, F::Button, nullptr},
     {"blockpuzzlegame", KEL_TYPE_BLOCKPUZZLEGAME, F::Container, makePuzzleGame<KEL_TYPE_BLOCKPUZZLEGAME>},
-    {"blockpuzzlegameboard", KEL_TYPE_BLOCKPUZZLEGAMEBOARD, F::Container, makePuzzleContent<KEL_TYPE_BLOCKPUZZLEGAMEBOARD>},
+    {"blockpuzzlegameboard", KEL_TYPE_BLOCKPUZZLEGAMEBOARD, F::Container, nullptr},
     {"blockpuzzlegameblock", KEL_TYPE_BLOCKPUZZLEGAMEBLOCK, F::Control, nullptr},
     {"placegame", KEL_TYPE_PLACEGAME, F::Container, makePuzzleGame<KEL_TYPE_PLACEGAME>},
-    {"placegameobjects", KEL_TYPE_PLACEGAMEOBJECTS, F::Container, makePuzzleContent<KEL_TYPE_PLACEGAMEOBJECTS>},
+    {"placegameobjects", KEL_TYPE_PLACEGAMEOBJECTS, F::Container, nullptr},
     {"placegameobject", KEL_TYPE_PLACEGAMEOBJECT, F::Image, nullptr},
     {"finalblockpuzzlegame", KEL_TYPE_FINALBLOCKPUZZLEGAME, F::Container, nullptr},
     {"finaljswgame", KEL_TYPE_FINALJIGSAWGAME, F::Container, nullptr},
@@ -169,7 +160,7 @@ constexpr kelElement kElements[] = {
     {"jswgame", KEL_TYPE_JIGSAWGAME, F::Container, makePuzzleGame<KEL_TYPE_JIGSAWGAME>},
     {"jswgamescrollbox", KEL_TYPE_JIGSAWGAMESCROLLBOX, F::Container, nullptr},
     {"jswgamepiece", KEL_TYPE_JIGSAWGAMEPIECE, F::Image, nullptr},
-    {"jswgamepuzzle", KEL_TYPE_JIGSAWGAMEPUZZLE, F::Container, makePuzzleContent<KEL_TYPE_JIGSAWGAMEPUZZLE>},
+    {"jswgamepuzzle", KEL_TYPE_JIGSAWGAMEPUZZLE, F::Container, nullptr},
     {"jswimageinfo", KEL_TYPE_JIGSAWIMAGEINFO, F::Resource, nullptr},
     {"specialitem1", KEL_TYPE_SPECIALITEM1, F::Image, make<kelSpecialItem1>},
     {"specialitem2", KEL_TYPE_SPECIALITEM2, F::Image, make<kelSpecialItem2>},

@@ -76,6 +76,8 @@ public:
     virtual void onHiddenItemCollected(bool arrived) { (void)arrived; }
 
     // ---- The puzzle games ----
+    // The doors over the puzzle have opened: the puzzle begins (its first-time dialog, if any).
+    virtual void onPuzzleBegan() {}
     // The puzzle of the level is solved (its completion has settled).
     virtual void onGameFinished() {}
     // A found difference or piece has finished its flight.

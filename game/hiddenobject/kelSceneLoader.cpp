@@ -1,5 +1,6 @@
 #include "kelSceneLoader.h"
 
+#include "game/kelPlaceholderSwap.h"
 #include "game/kelXMLExtension.h"
 #include "platform/Exception.h"
 #include "xui/game/kelTypeIds.h"
@@ -74,16 +75,16 @@ void kelSceneLoader::load(const std::string& sceneName)
 
     document_ = std::move(document);
     sceneName_ = sceneName;
-    if (standIn(objectsPlaceholder_, objects))
+    if (standInFor(objectsPlaceholder_, objects))
         objects_ = objects;
-    if (playList && standIn(playListPlaceholder_, playList))
+    if (playList && standInFor(playListPlaceholder_, playList))
         playList_ = playList;
 }
 
 void kelSceneLoader::release()
 {
-    giveBack(objects_, objectsPlaceholder_);
-    giveBack(playList_, playListPlaceholder_);
+    giveBackPlace(objects_, objectsPlaceholder_);
+    giveBackPlace(playList_, playListPlaceholder_);
     objects_ = nullptr;
     playList_ = nullptr;
     // The scene's pictures live in its document; a retired node may still be drawn-from until
@@ -91,25 +92,6 @@ void kelSceneLoader::release()
     if (document_)
         retireNode(document_.release());
     sceneName_.clear();
-}
-
-bool kelSceneLoader::standIn(xuiNode* placeholder, xuiNode* node)
-{
-    xuiContainer* parent = placeholder ? xuiContainer::cast(placeholder->parent()) : nullptr;
-    if (!parent)
-        return false;
-    node->detach();
-    parent->replaceChild(placeholder, node);
-    return true;
-}
-
-void kelSceneLoader::giveBack(xuiNode* node, xuiNode* placeholder)
-{
-    if (!node)
-        return;
-    if (xuiContainer* parent = xuiContainer::cast(node->parent()); parent && placeholder)
-        parent->replaceChild(node, placeholder);
-    retireNode(node);
 }
 
 } // namespace kel

@@ -49,12 +49,6 @@ public:
     const xmlStringTable& texts() const { return texts_; }
 
 private:
-    // Puts node where the placeholder stands; false (node untouched) when the placeholder has
-    // no container to stand in.
-    static bool standIn(xuiNode* placeholder, xuiNode* node);
-    // Puts the placeholder back where node stands and retires node.
-    static void giveBack(xuiNode* node, xuiNode* placeholder);
-
     xuiNode* objectsPlaceholder_ = nullptr;
     xuiNode* playListPlaceholder_ = nullptr;
     // While a scene is loaded the tree owns these two; the loader only gives them back.

@@ -1,5 +1,6 @@
 #include "kelPuzzleGame.h"
 
+#include "game/kelGameHost.h"
 #include "game/minigames/doors/kelMiniGameDoors.h"
 #include "xui/game/kelKinds.h"
 
@@ -19,6 +20,16 @@ kelPuzzleGame* kelPuzzleGame::cast(xuiNode* node)
 bool kelPuzzleGame::isKindOf(int32_t kind) const
 {
     return kind == KEL_TYPE_PUZZLEGAME || countsAs(*this, kind, {XUI_TYPE_CONTROL, XUI_TYPE_CONTAINER});
+}
+
+void kelPuzzleGame::update(float dt)
+{
+    xuiContainer::update(dt);
+    if (!waitingForDoors_ || !doorsOpen())
+        return;
+    waitingForDoors_ = false;
+    if (host_)
+        host_->onPuzzleBegan();
 }
 
 bool kelPuzzleGame::doorsOpen() const

@@ -40,12 +40,20 @@ public:
     kelMiniGameDoors* doors() const { return doors_; }
     // The doors over the puzzle have opened, or there are none to wait for.
     bool doorsOpen() const;
+    // Tells the host that the puzzle began once the doors have opened (at the next update).
+    void waitForDoors() { waitingForDoors_ = true; }
+    bool waitingForDoors() const { return waitingForDoors_; }
+    // A game that updates itself calls this first.
+    void update(float dt) override;
 
     // The level's content: a node the application has already put in the screen.
     virtual void takeContent(xuiNode* content) { content_ = content; }
     xuiNode* content() const { return content_; }
     // Deals the level out and gets ready to be played.
     virtual void start(const kelPuzzleSettings& settings) { (void)settings; }
+    // The player has been told how to play (or needs no telling): play starts. Games that start by
+    // themselves ignore it.
+    virtual void beginPlay() {}
     // The player skipped the puzzle: play stops where it is, nothing more is scored.
     virtual void giveUp() {}
     // Forgets the level's state and content; the application destroys the content after.
@@ -55,6 +63,7 @@ private:
     kelGameHost* host_ = nullptr;
     kelMiniGameDoors* doors_ = nullptr;
     xuiNode* content_ = nullptr;
+    bool waitingForDoors_ = false;
 };
 
 } // namespace kel
