@@ -1,6 +1,7 @@
 #include "ArtCatalogue.h"
 
 #include "ArtPictures.h"
+#include "ArtPuzzlePictures.h"
 
 namespace kel::art {
 
@@ -214,6 +215,53 @@ const std::vector<Picture>& catalogue()
         {"cursor/arrow.png", 32, 32, HardEdgedPng, paintArrowCursor},
         {"cursor/hand.png", 32, 32, HardEdgedPng, paintHandCursor},
         {"cursor/ibeam.png", 32, 32, HardEdgedPng, paintIBeamCursor},
+
+        {"puzzles/backdrop.jpg", 1024, 620, Jpeg, paintPuzzleBackdrop},
+        {"puzzles/door_left.png", 364, 488, Png, [](Canvas& c) { paintPuzzleDoor(c, Side::Left); }},
+        {"puzzles/door_right.png", 444, 488, Png, [](Canvas& c) { paintPuzzleDoor(c, Side::Right); }},
+        {"puzzles/door_left_shadow.png", 28, 488, Png, paintDoorShadow},
+        {"puzzles/door_right_shadow.png", 28, 488, Png, paintDoorShadow},
+        {"puzzles/spot_back.png", 414, 496, Png, paintSpotMount},
+        {"puzzles/spot_front.png", 414, 496, Png, paintSpotFrame},
+        {"puzzles/crosshair.png", 108, 116, Png, paintCrosshair},
+
+        {"clues/clue01.png", 180, 180, Png, [](Canvas& c) { paintClue(c, 1); }},
+        {"clues/clue02.png", 180, 180, Png, [](Canvas& c) { paintClue(c, 2); }},
+        {"clues/clue03.png", 180, 180, Png, [](Canvas& c) { paintClue(c, 3); }},
+        {"clues/clue04.png", 180, 180, Png, [](Canvas& c) { paintClue(c, 4); }},
+        {"clues/clue05.png", 180, 180, Png, [](Canvas& c) { paintClue(c, 5); }},
+        {"clues/clue06.png", 180, 180, Png, [](Canvas& c) { paintClue(c, 6); }},
+        {"clues/clue07.png", 180, 180, Png, [](Canvas& c) { paintClue(c, 7); }},
+        {"clues/clue08.png", 180, 180, Png, [](Canvas& c) { paintClue(c, 8); }},
+        {"clues/clue09.png", 180, 180, Png, [](Canvas& c) { paintClue(c, 9); }},
+        {"clues/clue10.png", 180, 180, Png, [](Canvas& c) { paintClue(c, 10); }},
+        {"clues/clue11.png", 180, 180, Png, [](Canvas& c) { paintClue(c, 11); }},
+        {"clues/clue12.png", 180, 180, Png, [](Canvas& c) { paintClue(c, 12); }},
+        {"clues/clue13.png", 180, 180, Png, [](Canvas& c) { paintClue(c, 13); }},
+        {"clues/clue14.png", 180, 180, Png, [](Canvas& c) { paintClue(c, 14); }},
+        {"clues/clue15.png", 180, 180, Png, [](Canvas& c) { paintClue(c, 15); }},
+        {"clues/clue16.png", 180, 180, Png, [](Canvas& c) { paintClue(c, 16); }},
+        {"clues/clue17.png", 180, 180, Png, [](Canvas& c) { paintClue(c, 17); }},
+        {"clues/clue18.png", 180, 180, Png, [](Canvas& c) { paintClue(c, 18); }},
+        {"clues/clue19.png", 180, 180, Png, [](Canvas& c) { paintClue(c, 19); }},
+        {"clues/clue20.png", 180, 180, Png, [](Canvas& c) { paintClue(c, 20); }},
+        {"clues/clue21.png", 180, 180, Png, [](Canvas& c) { paintClue(c, 21); }},
+        {"clues/clue22.png", 180, 180, Png, [](Canvas& c) { paintClue(c, 22); }},
+        {"clues/clue23.png", 180, 180, Png, [](Canvas& c) { paintClue(c, 23); }},
+        {"clues/clue24.png", 180, 180, Png, [](Canvas& c) { paintClue(c, 24); }},
+        {"clues/clue25.png", 180, 180, Png, [](Canvas& c) { paintClue(c, 25); }},
+
+        {"howto/spotdiff.png", 260, 170, Png, [](Canvas& c) { paintHowToPlay(c, HowTo::SpotDifference); }},
+        {"howto/tileswap.png", 260, 170, Png, [](Canvas& c) { paintHowToPlay(c, HowTo::TileSwap); }},
+        {"howto/tilerotate.png", 260, 170, Png, [](Canvas& c) { paintHowToPlay(c, HowTo::TileRotate); }},
+        {"howto/jigsaw.png", 260, 170, Png, [](Canvas& c) { paintHowToPlay(c, HowTo::Jigsaw); }},
+        {"howto/matchtwo.png", 260, 170, Png, [](Canvas& c) { paintHowToPlay(c, HowTo::MatchTwo); }},
+        {"howto/matchthree.png", 260, 170, Png, [](Canvas& c) { paintHowToPlay(c, HowTo::MatchThree); }},
+        {"howto/wordsearch.png", 260, 170, Png, [](Canvas& c) { paintHowToPlay(c, HowTo::WordSearch); }},
+        {"howto/simonsays.png", 260, 170, Png, [](Canvas& c) { paintHowToPlay(c, HowTo::SimonSays); }},
+        {"howto/blockpuzzle.png", 260, 170, Png, [](Canvas& c) { paintHowToPlay(c, HowTo::BlockPuzzle); }},
+        {"howto/place.png", 260, 170, Png, [](Canvas& c) { paintHowToPlay(c, HowTo::Place); }},
+        {"howto/skip.png", 260, 170, Png, [](Canvas& c) { paintHowToPlay(c, HowTo::Skip); }},
     };
     return pictures;
 }
