@@ -101,6 +101,8 @@ void kelApplication::shutdown()
     // The scene's nodes stand in the environment's tree: they go back before the tree goes.
     sceneLoader.release();
     sceneLoader.setPlaceholders(nullptr, nullptr);
+    puzzles.releaseAll();
+    puzzles.take(nullptr, nullptr, nullptr);
     for (xuiNode* node : rootDocument.removeAllChildren())
         delete node;
     releaseRetiredNodes();

@@ -370,6 +370,8 @@ public:
     int32_t pendingTimeBonus = 0;
     // The level just finished ended its mission: its summary leads to the mission's.
     bool missionEnded = false;
+    // A game taken up again between a puzzle and its summary: the map shows the summary.
+    bool summaryOnArrival = false;
     // Nothing of the level is left to find: the HUD's solve button shows.
     bool solveReady = false;
     // Every set of the level was found without any left over.

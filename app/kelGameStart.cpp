@@ -13,10 +13,14 @@ bool kelGameStart::reachable(int32_t screen) const
 
 int32_t kelGameStart::adventureScreen(const kelPlayerProfile& profile)
 {
+    // A game left between its puzzle and its summary shows the summary on the map.
     if (profile.flagValue("islevelsummary"))
-        return kScreenNone;
+        return kScreenMap;
     if (profile.flagValue("isfinaljigsaw") || profile.flagValue("isfinalpuzzle"))
         return kScreenFinalJigsaw;
+    // A game left in its puzzle starts the puzzle again.
+    if (profile.flagValue("isminigame"))
+        return kScreenNone;
     return kScreenMap;
 }
 
@@ -44,14 +48,20 @@ void kelGameStart::startAdventure()
         app_.openDialog(kRestartGameDlg);
         return;
     }
-    const int32_t screen = adventureScreen(*profile);
-    if (!reachable(screen))
-        return;
     if (profile->flagValue("isgamerestarted"))
         beginAgain(*profile);
+    const int32_t screen = adventureScreen(*profile);
+    const bool inPuzzle = screen == kScreenNone && profile->flagValue("isminigame");
+    if (!inPuzzle && !reachable(screen))
+        return;
     profile->unlimitedRunning = false;
     app_.prepareMissionLevels();
     app_.onLevelStart(true);
+    if (inPuzzle) {
+        app_.startLevelGame();
+        return;
+    }
+    app_.summaryOnArrival = profile->flagValue("islevelsummary");
     app_.gotoScreen(screen);
 }
 

@@ -62,6 +62,12 @@ void kelApplication::onMapFadedIn()
     kelPlayerProfile* profile = currentProfile();
     if (!profile)
         return;
+    if (summaryOnArrival) {
+        summaryOnArrival = false;
+        missionEnded = levelSets.currentStartsMission() || profile->flagValue("isfinalpuzzle");
+        showLevelSummary();
+        return;
+    }
     if (profile->unlimitedRunning) {
         const bool justFinished = profile->flagValue("isunlimitedsaffinish") || profile->flagValue("isunlimitedbonusfinish");
         if (justFinished && environment.map)

@@ -262,6 +262,8 @@ std::vector<std::string> probeLines(const kelApplication& app)
         return lines;
     if (app.mode == kModeMainMenu)
         addButtons(app, app.screenContainer(kScreenMainMenu), lines);
+    if (app.mode == kModeMissionSummary)
+        addButtons(app, app.screenContainer(kScreenMissionSummary), lines);
     if (app.mode == kModeMap)
         addLocations(app, lines);
     if (app.mode == kModeScene)

@@ -59,10 +59,9 @@ struct kelPuzzleLevels::Slot {
 
 kelPuzzleLevels::kelPuzzleLevels() = default;
 
-kelPuzzleLevels::~kelPuzzleLevels()
-{
-    releaseAll();
-}
+// The games belong to the environment, which may be gone by now: only the level documents, which
+// are held here, go with the holder.
+kelPuzzleLevels::~kelPuzzleLevels() = default;
 
 void kelPuzzleLevels::take(xuiNode* root, kelGameHost* host, kelMiniGameDoors* doors)
 {

@@ -29,7 +29,7 @@ public:
     kelPuzzleLevels& operator=(const kelPuzzleLevels&) = delete;
 
     // Finds every puzzle game below root with its content placeholder, and gives each the host
-    // and the doors.
+    // and the doors. A null root forgets the games (the environment is going).
     void take(xuiNode* root, kelGameHost* host, kelMiniGameDoors* doors);
     // The game played in mode; null for a mode without one.
     kelPuzzleGame* game(int32_t mode) const;

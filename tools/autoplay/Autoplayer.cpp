@@ -91,6 +91,10 @@ void Autoplayer::act(const Situation& now)
     case Place::Map:
         playMap(now);
         break;
+    case Place::Summary:
+        if (!person_.clickButton(kMissionSummaryBtnOk))
+            waitingFor_ = kMissionSummaryBtnOk;
+        break;
     case Place::Scene:
     case Place::Puzzle:
     case Place::Finale:

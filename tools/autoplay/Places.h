@@ -6,8 +6,9 @@
 namespace kel::autoplay {
 
 enum class Place {
-    Elsewhere, // the splash screens and title, summaries, loaders: they go on by themselves
+    Elsewhere, // the splash screens and title, loaders: they go on by themselves
     Menu,
+    Summary, // between missions: its button goes on
     Map,
     Scene,
     Puzzle,
@@ -21,6 +22,8 @@ inline Place placeOf(int mode)
         return Place::Menu;
     case kModeMap:
         return Place::Map;
+    case kModeMissionSummary:
+        return Place::Summary;
     case kModeScene:
         return Place::Scene;
     case kModeSpotDifference:

@@ -1,6 +1,7 @@
 #include "SolverCatalogue.h"
 
 #include "SceneSolver.h"
+#include "SpotDifferenceSolver.h"
 
 #include <vector>
 
@@ -24,6 +25,7 @@ const std::vector<SolverEntry>& catalogue()
 {
     static const std::vector<SolverEntry> entries = {
         {"scene", make<SceneSolver>},
+        {"spotdiff", make<SpotDifferenceSolver>},
     };
     return entries;
 }
