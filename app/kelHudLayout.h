@@ -32,7 +32,7 @@ enum kelHudNote : int32_t {
     kNoteEyeSpyUnlimited = 10,
 };
 
-// The puzzle games share one layout until each game has its own: the menu, skipping and pausing,
+// The puzzle games share one layout unless a game has its own: the menu, skipping and pausing,
 // the level and the clock.
 inline constexpr int32_t kAnyPuzzleMode = -2;
 
@@ -48,6 +48,9 @@ inline const kelHudLayout kLayouts[] = {
      {P::COUNTER_LEVEL, P::COUNTER_SCENE_ITEMS}, kNoNote, true, {kNotebook}},
     {kModeScene, true, {P::BUTTON_HINT, P::BUTTON_MENU, P::BUTTON_MAP, P::BUTTON_PAUSE},
      {P::COUNTER_UNLIMITED_LEVEL, P::COUNTER_TOTAL_ITEMS}, kNoNote, true, {kNotebook}},
+    // Spot the difference has the hint button too.
+    {kModeSpotDifference, false, {P::BUTTON_HINT, P::BUTTON_MENU, P::BUTTON_SKIP, P::BUTTON_PAUSE}, {P::COUNTER_LEVEL},
+     kNoNote, true},
     {kAnyPuzzleMode, false, {P::BUTTON_MENU, P::BUTTON_SKIP, P::BUTTON_PAUSE}, {P::COUNTER_LEVEL}, kNoNote, true},
 };
 } // namespace hud

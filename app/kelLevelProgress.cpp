@@ -30,6 +30,8 @@ namespace {
 constexpr float kSummarySeconds = 0.2f;
 constexpr float kSummaryDelay = 0.25f;
 constexpr const char* kResultsPanel = "wincontainer";
+// The summary's results come up in both waves.
+constexpr int32_t kSummaryRevealsAll = 1;
 
 int32_t wholeSeconds(float seconds)
 {
@@ -120,8 +122,9 @@ void kelApplication::showLevelSummary()
         strings.findText("win_relaxed", scoring.relaxedCaption);
         scoring.rankTitles = titles;
         scoring.formatNumber = [this](int32_t value) { return formatNumber(value); };
+        results->setRecord(&kSummaryRevealsAll);
         results->fillResults(&figures, scoring, options.relaxedMode);
-        results->startReveal(nullptr);
+        results->startReveal(&kSummaryRevealsAll);
     } else {
         figures.score += figures.levelScore + figures.minigameScore + std::max(figures.pendingTimeBonus, 0);
         figures.levelScore = 0;
