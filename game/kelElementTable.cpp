@@ -31,6 +31,9 @@
 #include "hiddenobject/kelSpecialItem1.h"
 #include "minigames/doors/kelMiniGameDoors.h"
 #include "minigames/kelPuzzleGame.h"
+#include "minigames/spotdiff/kelSpotDiffGame.h"
+#include "minigames/spotdiff/kelSpotDiffObject.h"
+#include "minigames/spotdiff/kelSpotDiffObjects.h"
 #include "xui/game/kelAllButton.h"
 #include "xui/game/kelDialogImage.h"
 #include "xui/game/kelEditBox.h"
@@ -117,9 +120,9 @@ constexpr kelElement kElements[] = {
     {"interactiveend", KEL_TYPE_INTERACTIVEENDITEM, F::Image, make<kelInteractiveEndItem>},
     {"eyespyobjects", KEL_TYPE_EYESPYOBJECTS, F::Container, make<kelEyeSpyObjects>},
     {"eyespyplaylist", KEL_TYPE_EYESPYPLAYLIST, F::Container, make<kelEyeSpyPlaylist>},
-    {"spotdiffgame", KEL_TYPE_SPOTDIFFGAME, F::Container, makePuzzleGame<KEL_TYPE_SPOTDIFFGAME>},
-    {"spotdiffobjects", KEL_TYPE_SPOTDIFFOBJECTS, F::Container, nullptr},
-    {"spotdiffobject", KEL_TYPE_SPOTDIFFOBJECT, F::Image, nullptr},
+    {"spotdiffgame", KEL_TYPE_SPOTDIFFGAME, F::Container, make<kelSpotDiffGame>},
+    {"spotdiffobjects", KEL_TYPE_SPOTDIFFOBJECTS, F::Container, make<kelSpotDiffObjects>},
+    {"spotdiffobject", KEL_TYPE_SPOTDIFFOBJECT, F::Image, make<kelSpotDiffObject>},
     {"tilegame", KEL_TYPE_TILEGAME, F::Container, makePuzzleGame<KEL_TYPE_TILEGAME>},
     {"tilegameobjects", KEL_TYPE_TILEGAMEOBJECTS, F::Container, nullptr},
     {"tilegameobject", KEL_TYPE_TILEGAMEOBJECT, F::Image, nullptr},
@@ -209,9 +212,10 @@ constexpr kelKindReader kReaders[] = {
     {KEL_TYPE_EYESPYSET, 0, readAs<kelEyeSpySet>},
     {KEL_TYPE_EYESPYOBJECTS, 1, nullptr},
     {KEL_TYPE_EYESPYPLAYLIST, 1, readAs<kelEyeSpyPlaylist>},
-    {KEL_TYPE_SPOTDIFFGAME, 1, nullptr},
-    {KEL_TYPE_SPOTDIFFOBJECTS, 1, nullptr},
-    {KEL_TYPE_SPOTDIFFOBJECT, 1, nullptr},
+    {KEL_TYPE_SPOTDIFFGAME, 1, readAs<kelSpotDiffGame>},
+    // Plain values, the same in either pass: read at the start tag.
+    {KEL_TYPE_SPOTDIFFOBJECTS, 0, readAs<kelSpotDiffObjects>},
+    {KEL_TYPE_SPOTDIFFOBJECT, 0, readAs<kelSpotDiffObject>},
     {KEL_TYPE_TILEGAME, 1, nullptr},
     {KEL_TYPE_TILEGAMEOBJECTS, 1, nullptr},
     {KEL_TYPE_TILEGAMEOBJECT, 1, nullptr},

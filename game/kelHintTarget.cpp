@@ -1,6 +1,7 @@
 #include "kelHintTarget.h"
 
 #include "hiddenobject/kelEyeSpyArea.h"
+#include "minigames/spotdiff/kelSpotDiffGame.h"
 #include "xui/xuiNode.h"
 
 namespace kel {
@@ -14,6 +15,8 @@ kelHintTarget* hintTargetOf(xuiNode* node)
     switch (node->typeId()) {
     case KEL_TYPE_EYESPYAREA:
         return static_cast<kelEyeSpyArea*>(node);
+    case KEL_TYPE_SPOTDIFFGAME:
+        return static_cast<kelSpotDiffGame*>(node);
     default:
         return nullptr;
     }

@@ -12,6 +12,10 @@ namespace kel {
 
 class kelEyeSpyAnimation : public xuiImage {
 public:
+    // The pace the games play the templates at: the hint slower than the other feedback.
+    static constexpr float kHintFrameSeconds = 0.1075f;
+    static constexpr float kFeedbackFrameSeconds = 0.0675f;
+
     kelEyeSpyAnimation();
 
     // The node as an eye-spy animation when it is one, else null.

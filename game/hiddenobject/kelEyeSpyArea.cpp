@@ -279,12 +279,7 @@ void kelEyeSpyArea::playNotFoundSound()
 
 void kelEyeSpyArea::playCentred(Animation animation, const xuiRect& onScreen)
 {
-    kelEyeSpyAnimation* animationTemplate = templates_[animation];
-    if (!animationTemplate)
-        return;
-    const xuiPoint origin = animationTemplate->parentOrigin();
-    const xuiRect& r = animationTemplate->storedRect();
-    playAt(animation, onScreen.x - origin.x + onScreen.w / 2 - r.w / 2, onScreen.y - origin.y + onScreen.h / 2 - r.h / 2);
+    feedback_.playCentred(templates_[animation], onScreen);
 }
 
 // Around the centre of the set's row.
@@ -303,36 +298,15 @@ void kelEyeSpyArea::playPdaAnimation(kelEyeSpySet& set)
 
 void kelEyeSpyArea::playAt(Animation animation, int32_t left, int32_t top)
 {
-    kelEyeSpyAnimation* animationTemplate = templates_[animation];
-    xuiContainer* parent = animationTemplate ? xuiContainer::cast(animationTemplate->parent()) : nullptr;
-    if (!parent)
-        return;
-    animationTemplate->setFinished(false);
-    animationTemplate->setPosition(left, top);
-    kelEyeSpyAnimation* copy = animationTemplate->clone().release();
-    if (!parent->addChild(copy)) {
-        delete copy;
-        return;
-    }
-    running_.push_back(copy);
-    setDrawn(copy, true);
+    feedback_.playAt(templates_[animation], left, top);
 }
 
 bool kelEyeSpyArea::animationRunning(Animation animation) const
 {
     const std::string id = kTemplateIds[animation];
-    return std::any_of(running_.begin(), running_.end(), [&id](const kelEyeSpyAnimation* copy) {
+    const auto& copies = feedback_.copies();
+    return std::any_of(copies.begin(), copies.end(), [&id](const kelEyeSpyAnimation* copy) {
         return copy->id() == id && !copy->finished();
-    });
-}
-
-void kelEyeSpyArea::reapAnimations()
-{
-    std::erase_if(running_, [](kelEyeSpyAnimation* copy) {
-        if (!copy->finished())
-            return false;
-        retireNode(copy);
-        return true;
     });
 }
 
@@ -403,7 +377,7 @@ void kelEyeSpyArea::update(float dt)
         return;
     }
     countIdle(dt);
-    reapAnimations();
+    feedback_.retireFinished();
     reportProgress();
 }
 
@@ -412,7 +386,7 @@ void kelEyeSpyArea::countIdle(float dt)
 {
     if (idleTimer_ > 0.0f)
         idleTimer_ -= dt;
-    if (idleTimer_ > 0.0f || clicked_ || hintShowing_ || !running_.empty())
+    if (idleTimer_ > 0.0f || clicked_ || hintShowing_ || !feedback_.empty())
         return;
     host().onIdleTip();
     clicked_ = true;
@@ -420,7 +394,7 @@ void kelEyeSpyArea::countIdle(float dt)
 
 void kelEyeSpyArea::reportProgress()
 {
-    if (!progressPending_ || !running_.empty() || state_ != STATE_PLAYING || host().dialogShowing())
+    if (!progressPending_ || !feedback_.empty() || state_ != STATE_PLAYING || host().dialogShowing())
         return;
     progressPending_ = false;
     // No animation runs any more, the hint's included.

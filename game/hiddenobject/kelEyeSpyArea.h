@@ -16,6 +16,9 @@
 // area keeps lists of its own.
 #pragma once
 
+#include "kelAnimationCopies.h"
+#include "kelEyeSpyAnimation.h"
+
 #include "game/kelHintTarget.h"
 #include "game/kelPlayerProfile.h"
 #include "xui/game/kelTypeIds.h"
@@ -30,7 +33,6 @@
 namespace kel {
 
 class kelClock;
-class kelEyeSpyAnimation;
 class kelEyeSpyImage;
 class kelEyeSpyObjects;
 class kelEyeSpyPlaylist;
@@ -59,8 +61,8 @@ public:
     };
 
     static constexpr float kIdleSeconds = 30.0f;
-    static constexpr float kHintFrameSeconds = 0.1075f;
-    static constexpr float kFeedbackFrameSeconds = 0.0675f;
+    static constexpr float kHintFrameSeconds = kelEyeSpyAnimation::kHintFrameSeconds;
+    static constexpr float kFeedbackFrameSeconds = kelEyeSpyAnimation::kFeedbackFrameSeconds;
     static constexpr int kRowBackgroundCount = 10;
     static constexpr const char* kUnlimitedPrefix = "unlimited_";
     // The ids of the templates, in the order of Animation.
@@ -173,7 +175,7 @@ public:
     xuiFont* font2() const { return font2_; }
     const xuiRect& playRect() const { return playRect_; }
     kelEyeSpyAnimation* animationTemplate(Animation animation) const { return templates_[animation]; }
-    const std::vector<kelEyeSpyAnimation*>& runningAnimations() const { return running_; }
+    const std::vector<kelEyeSpyAnimation*>& runningAnimations() const { return feedback_.copies(); }
     kelHint* hint() const { return hint_; }
     kelPda* pda() const { return pda_; }
     bool clicked() const { return clicked_; }
@@ -201,7 +203,6 @@ private:
     void playPdaAnimation(kelEyeSpySet& set);
     // Plays a copy of the template with its top-left corner at (left, top) of its parent.
     void playAt(Animation animation, int32_t left, int32_t top);
-    void reapAnimations();
     void findTemplates();
 
     // ---- Update ----
@@ -230,8 +231,7 @@ private:
     xuiFont* font2_ = nullptr;
     xuiRect playRect_;
     std::array<kelEyeSpyAnimation*, kAnimationCount> templates_{};
-    // Copies of the templates, listed in the tree beside their templates.
-    std::vector<kelEyeSpyAnimation*> running_;
+    kelAnimationCopies feedback_;
     // Item id -> the item, whose owner is its set.
     std::map<std::string, kelEyeSpyImage*> items_;
     std::string sceneName_;

@@ -122,9 +122,7 @@ void kelEyeSpyArea::storePickedList()
 
 void kelEyeSpyArea::clearScene()
 {
-    for (kelEyeSpyAnimation* copy : running_)
-        retireNode(copy);
-    running_.clear();
+    feedback_.retireAll();
     hintShowing_ = false;
     progressPending_ = false;
     if (kelEyeSpyAnimation* hint = templates_[ANIMATION_HINT]) {

@@ -1,6 +1,7 @@
 #include "kelMiniGameDoors.h"
 
 #include "xui/game/kelKinds.h"
+#include "xui/xuiButton.h"
 #include "xui/xuiImage.h"
 #include "xui/xuiSFX.h"
 #include "xui/xuiXMLAttributes.h"
@@ -65,6 +66,9 @@ void kelMiniGameDoors::open(float seconds)
     soundPlayed_ = false;
     state_ = STATE_OPENING;
     invalidate();
+    // No time to open in: open now rather than wait for an update that may never come.
+    if (duration_ <= 0.0f)
+        finishOpening();
 }
 
 void kelMiniGameDoors::close()
@@ -80,16 +84,22 @@ void kelMiniGameDoors::update(float dt)
     if (state_ != STATE_OPENING)
         return;
     if (!soundPlayed_ && elapsed_ >= kSoundDelay) {
-        if (sound_)
-            sound_->play();
+        playControlSound(sound_);
         soundPlayed_ = true;
     }
-    const float progress = duration_ > 0.0f ? elapsed_ / duration_ : 1.0f;
-    moveDoors(static_cast<int32_t>(std::floor(std::clamp(progress * kTravel, 0.0f, static_cast<float>(kTravel)))));
     if (elapsed_ >= duration_) {
-        setFlags(flags() & ~XUI_FLAGS_SHOWN);
-        state_ = STATE_OPEN;
+        finishOpening();
+        return;
     }
+    const float travelled = std::clamp(elapsed_ / duration_ * kTravel, 0.0f, static_cast<float>(kTravel));
+    moveDoors(static_cast<int32_t>(std::floor(travelled)));
+}
+
+void kelMiniGameDoors::finishOpening()
+{
+    moveDoors(kTravel);
+    setFlags(flags() & ~XUI_FLAGS_SHOWN);
+    state_ = STATE_OPEN;
 }
 
 void kelMiniGameDoors::moveDoors(int32_t offset)

@@ -57,6 +57,8 @@ public:
 
 private:
     void moveDoors(int32_t offset);
+    // The doors at their open places, hidden.
+    void finishOpening();
 
     std::array<xuiImage*, kDoorCount> doors_{};
     xuiSFX* sound_ = nullptr;
