@@ -20,6 +20,8 @@
 #include "game/kelPlayerProfile.h"
 #include "game/kelScore.h"
 #include "game/kelSceneButton.h"
+#include "game/minigames/spotdiff/kelSpotDiffGame.h"
+#include "game/minigames/spotdiff/kelSpotDiffObject.h"
 #include "xui/game/kelAllButton.h"
 #include "xui/game/kelTypeIds.h"
 #include "xui/xuiButton.h"
@@ -132,6 +134,16 @@ std::string scenePairs(const kelApplication& app)
     return pairs;
 }
 
+const kelSpotDiffGame* spotDifference(const kelApplication& app)
+{
+    return app.mode == kModeSpotDifference ? kelSpotDiffGame::cast(app.currentPuzzle()) : nullptr;
+}
+
+std::string spotDifferencePairs(const kelSpotDiffGame& game)
+{
+    return pair("ready", game.playing() ? "1" : "0") + pair("differences", std::to_string(game.remaining()));
+}
+
 std::string firstLine(const kelApplication& app)
 {
     std::string line = std::string("game=") + gameName(app.mode);
@@ -144,6 +156,8 @@ std::string firstLine(const kelApplication& app)
         line += hudPairs(app);
     if (app.mode == kModeScene)
         line += scenePairs(app);
+    if (const kelSpotDiffGame* game = spotDifference(app))
+        line += spotDifferencePairs(*game);
     if (!app.shownDialogId.empty())
         line += pair("dialog", app.shownDialogId);
     return line;
@@ -247,6 +261,23 @@ void addSceneItems(const kelApplication& app, std::vector<std::string>& lines)
     }
 }
 
+// Each difference still to find, on the picture that shows it; a click on the other picture
+// would count too, but a person clicks what they see.
+void addDifferences(const kelApplication& app, std::vector<std::string>& lines)
+{
+    const kelSpotDiffGame* game = spotDifference(app);
+    if (!game || !game->playing() || !game->hasFlags(XUI_FLAG_EVENTS))
+        return;
+    for (const kelSpotDiffObject* difference : game->differences()) {
+        if (difference->found() || !difference->still())
+            continue;
+        if (const std::optional<xuiPoint> at = clickPointOn(*difference, {})) {
+            const char* side = difference->side() == kelSpotDiffPlacement::SIDE_LEFT ? "left" : "right";
+            lines.push_back(targetLine(difference->id(), *at, std::string("kind=difference side=") + side));
+        }
+    }
+}
+
 } // namespace
 
 // ---- 4. probeLines and shownText ----
@@ -268,6 +299,7 @@ std::vector<std::string> probeLines(const kelApplication& app)
         addLocations(app, lines);
     if (app.mode == kModeScene)
         addSceneItems(app, lines);
+    addDifferences(app, lines);
     addHudButtons(app, lines);
     return lines;
 }
