@@ -9,6 +9,7 @@
 
 #include "platform/Exception.h"
 #include "app/kelStartup.h"
+#include "game/hiddenobject/kelSceneLoader.h"
 #include "platform/vfs/gfvfs.h"
 #include "support/InProcessGraphics.h"
 
@@ -126,17 +127,29 @@ public:
         return text;
     }
 
-    // Every member that holds XML: documents, string tables and key/value files.
+    // Every member that holds XML: documents, string tables, key/value files and the
+    // spot-the-difference levels.
     std::vector<std::string> xmlMembers() const
     {
         std::vector<std::string> found;
         for (const std::string& name : members_) {
-            for (const char* extension : {".xui", ".mse", ".xml", ".msl"}) {
+            for (const char* extension : {".xui", ".mse", ".xml", ".msl", ".std"}) {
                 if (name.size() > 4 && name.compare(name.size() - 4, 4, extension) == 0)
                     found.push_back(name);
             }
         }
         return found;
+    }
+
+    // The scenes the archive holds a document for.
+    std::vector<std::string> sceneNames() const
+    {
+        std::vector<std::string> names;
+        for (const std::string& member : members_) {
+            if (std::string name = kelSceneLoader::sceneNameOf(member); !name.empty())
+                names.push_back(std::move(name));
+        }
+        return names;
     }
 
 private:

@@ -31,17 +31,6 @@ constexpr uint32_t kSolidAlpha = 128;
 // What must show of an item's solid body: enough to tell what it is.
 constexpr int kLeastVisiblePercent = 20;
 
-// The scenes the archive holds a document for.
-std::vector<std::string> sceneNames(const ContentArchive& archive)
-{
-    std::vector<std::string> names;
-    for (const std::string& member : archive.members()) {
-        if (std::string name = kelSceneLoader::sceneNameOf(member); !name.empty())
-            names.push_back(std::move(name));
-    }
-    return names;
-}
-
 // The scene area's play rectangle, as the environment writes it.
 xuiRect playRectOf(const ContentArchive& archive)
 {
@@ -146,7 +135,7 @@ protected:
 
 TEST_F(ContentScenesTest, EveryItemCanBeClickedAtItsProbePointAndShowsEnoughOfItself)
 {
-    const std::vector<std::string> scenes = sceneNames(archive_);
+    const std::vector<std::string> scenes = archive_.sceneNames();
     ASSERT_GE(scenes.size(), 25u) << "the adventure's scenes";
     const xuiRect play = playRectOf(archive_);
     ASSERT_GT(play.h, 0) << "envs.mse has no scene area with a play rectangle";

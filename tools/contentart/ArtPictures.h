@@ -91,6 +91,11 @@ void paintLocationIcon(Canvas& canvas, Location location, ButtonState state);
 // The rooms searched for objects (ArtScenes.cpp)
 void paintScene(Canvas& canvas, Location location);
 void paintSceneAtDusk(Canvas& canvas, Location location);
+// A region of a room (in the room's pixels) stretched over the whole canvas, by day or at dusk,
+// with what inFront paints (in the room's pixels too) over the room before its light is laid on.
+// The canvas takes the vignette as a picture of its own.
+void paintSceneRegion(Canvas& canvas, Location location, bool dusk, const Rect& region,
+                      const std::function<void(cairo_t*)>& inFront);
 // How dark a room's corners are painted (see vignette()).
 inline constexpr double kRoomVignette = 0.42;
 // A room's evening light: the tone it takes everywhere, the tone where its lamps shine and where

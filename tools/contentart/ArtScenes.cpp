@@ -1875,6 +1875,29 @@ void paintRoom(Canvas& canvas, Location location, RoomLights& lights)
 constexpr Tone kDuskAmbient{0.6, -0.06, 0.76, 1};
 constexpr Tone kDuskLamp{1.05, 0.08, 1.05, 1};
 
+// Lays the evening over a room painted on the canvas, the room's (left, top) at the canvas's
+// origin and `scale` canvas pixels to one of the room's: the lamps' light, the dusk in the
+// windows and the flames.
+void toEvening(Canvas& canvas, const RoomLights& lights, double left, double top, double scale)
+{
+    std::vector<LightPool> pools;
+    for (const LightPool& pool : lights.pools)
+        pools.push_back({(pool.x - left) * scale, (pool.y - top) * scale, pool.rx * scale, pool.ry * scale, pool.strength});
+    relight(canvas, kDuskAmbient, kDuskLamp, pools);
+    cairo_t* cr = canvas.cr();
+    cairo_save(cr);
+    cairo_scale(cr, scale, scale);
+    cairo_translate(cr, -left, -top);
+    // The windows now show the evening outside.
+    for (const Rect& pane : lights.panes) {
+        cairo_rectangle(cr, pane.x, pane.y, pane.w, pane.h);
+        fill(cr, linearGradient(0, pane.y, 0, pane.bottom(), {{0, Rgba::hex(0x1e2a50, 0.75)}, {0.6, Rgba::hex(0x6a4a78, 0.6)}, {1, Rgba::hex(0xe8905a, 0.55)}}));
+    }
+    for (const Flame& f : lights.flames)
+        flame(cr, f);
+    cairo_restore(cr);
+}
+
 } // namespace
 
 void paintScene(Canvas& canvas, Location location)
@@ -1896,15 +1919,24 @@ void paintSceneAtDusk(Canvas& canvas, Location location)
 {
     RoomLights lights;
     paintRoom(canvas, location, lights);
-    relight(canvas, kDuskAmbient, kDuskLamp, lights.pools);
+    toEvening(canvas, lights, 0, 0, 1);
+}
+
+void paintSceneRegion(Canvas& canvas, Location location, bool dusk, const Rect& region, const std::function<void(cairo_t*)>& inFront)
+{
+    const double scale = canvas.width() / region.w;
+    RoomLights lights;
     cairo_t* cr = canvas.cr();
-    // The windows now show the evening outside.
-    for (const Rect& pane : lights.panes) {
-        cairo_rectangle(cr, pane.x, pane.y, pane.w, pane.h);
-        fill(cr, linearGradient(0, pane.y, 0, pane.bottom(), {{0, Rgba::hex(0x1e2a50, 0.75)}, {0.6, Rgba::hex(0x6a4a78, 0.6)}, {1, Rgba::hex(0xe8905a, 0.55)}}));
-    }
-    for (const Flame& f : lights.flames)
-        flame(cr, f);
+    cairo_save(cr);
+    cairo_scale(cr, scale, scale);
+    cairo_translate(cr, -region.x, -region.y);
+    painterOf(location)(cr, lights);
+    if (inFront)
+        inFront(cr);
+    cairo_restore(cr);
+    vignette(cr, canvas.bounds(), kRoomVignette);
+    if (dusk)
+        toEvening(canvas, lights, region.x, region.y, scale);
 }
 
 } // namespace kel::art

@@ -13,6 +13,25 @@ constexpr const char* kScreen = R"(x="0" y="0" w="1024" h="768")";
 // its page from y 554 to 752), each over its ruled line.
 constexpr const char* kRows = R"(px="262" py="558" pw="456" ph="19")";
 
+std::string joined(const std::vector<std::string>& parts)
+{
+    std::string out;
+    for (const std::string& part : parts)
+        out += (out.empty() ? "" : ",") + part;
+    return out;
+}
+
+const char* kGenerated = "Written by tools/contentscenes from its scene tables; change them there, not here.";
+
+std::string capitalised(std::string text)
+{
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
+        text[0] = char(text[0] - 'a' + 'A');
+    return text;
+}
+
+} // namespace
+
 std::string escaped(const std::string& text)
 {
     std::string out;
@@ -36,25 +55,6 @@ std::string escaped(const std::string& text)
     }
     return out;
 }
-
-std::string joined(const std::vector<std::string>& parts)
-{
-    std::string out;
-    for (const std::string& part : parts)
-        out += (out.empty() ? "" : ",") + part;
-    return out;
-}
-
-const char* kGenerated = "Written by tools/contentscenes from its scene tables; change them there, not here.";
-
-std::string capitalised(std::string text)
-{
-    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
-        text[0] = char(text[0] - 'a' + 'A');
-    return text;
-}
-
-} // namespace
 
 std::string sceneDocument(const BuiltScene& built)
 {

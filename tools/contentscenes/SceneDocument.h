@@ -11,5 +11,7 @@ namespace kel::scenes {
 
 std::string sceneDocument(const BuiltScene& built);
 std::string sceneTexts(const BuiltScene& built);
+// The text with the characters XML gives a meaning escaped, for an attribute or an element.
+std::string escaped(const std::string& text);
 
 } // namespace kel::scenes

@@ -1,17 +1,22 @@
 // contentscenes: makes the demo adventure's hidden-object scenes from the scene tables: the
 // pictures of the things hidden in each room, its front layer, its document and its texts, the
-// same bytes on every run. A scene that breaks a rule (SceneRules.h) is not written: every broken
-// rule is reported and nothing is written at all.
+// same bytes on every run; and each scene's spot-the-difference level (SpotBuild.h), with the
+// spot-the-difference puzzles the level sets name. A scene or a level that breaks a rule
+// (SceneRules.h, SpotBuild.h) is not written: every broken rule is reported and nothing is written
+// at all.
 //
-//   contentscenes OUTDIR [--preview FOLDER] [--report] [SCENE...]
+//   contentscenes OUTDIR [--levels LEVELSET]... [--preview FOLDER] [--report] [SCENE...]
 //
-// With scene names it makes only those; --preview also writes pictures of each scene as laid out,
-// broken or not, and --report says how much of each scene's things can be seen.
+// With scene names it makes only those; --preview also writes pictures of each scene and level as
+// laid out, broken or not, and --report says how much of each scene's things can be seen.
 #include "ArtFiles.h"
 #include "SceneBuild.h"
 #include "SceneDocument.h"
 #include "ScenePreview.h"
 #include "SceneRules.h"
+#include "SpotBuild.h"
+#include "SpotDocument.h"
+#include "SpotPreview.h"
 
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
@@ -35,19 +40,22 @@ struct Options {
     fs::path out;
     fs::path preview;
     bool report = false;
+    std::vector<fs::path> levelSets;
     std::vector<std::string> names;
 };
 
 Options parse(int argc, char** argv)
 {
     if (argc < 2)
-        throw std::invalid_argument("usage: contentscenes OUTDIR [--preview FOLDER] [--report] [SCENE...]");
+        throw std::invalid_argument("usage: contentscenes OUTDIR [--levels LEVELSET]... [--preview FOLDER] [--report] [SCENE...]");
     Options options;
     options.out = argv[1];
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--preview" && i + 1 < argc)
             options.preview = argv[++i];
+        else if (arg == "--levels" && i + 1 < argc)
+            options.levelSets.push_back(argv[++i]);
         else if (arg == "--report")
             options.report = true;
         else
@@ -79,14 +87,22 @@ void writeText(const fs::path& path, const std::string& text)
         throw std::runtime_error(path.string() + ": cannot be written");
 }
 
-void writePicture(cairo_surface_t* image, const fs::path& path)
+void makeFolderOf(const fs::path& path)
 {
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
     if (error)
         throw std::runtime_error(path.parent_path().string() + ": " + error.message());
+}
+
+void writePicture(cairo_surface_t* image, const fs::path& path, bool opaque = false)
+{
+    makeFolderOf(path);
     try {
-        kel::art::writePng(image, path);
+        if (opaque)
+            kel::art::writeJpeg(image, path, 90);
+        else
+            kel::art::writePng(image, path);
     } catch (const std::exception& failure) {
         throw std::runtime_error(path.string() + ": " + failure.what());
     }
@@ -103,6 +119,20 @@ void write(const BuiltScene& built, const fs::path& out, std::set<std::string>& 
     writePicture(built.front.get(), out / ("scenes/" + name + "_front.png"));
     writeText(out / ("scene_" + name + ".msl"), sceneDocument(built));
     writeText(out / ("scene_" + name + ".xml"), sceneTexts(built));
+}
+
+void write(const BuiltSpot& spot, const std::vector<SpotPuzzle>& puzzles, const fs::path& out)
+{
+    writePicture(spot.picture.get(), out / spot.pictureFile, true);
+    for (const Difference& difference : spot.differences)
+        writePicture(difference.drawn.image.get(), out / difference.file);
+    writeText(out / ("spot_" + spot.scene->name + ".std"), spotDocument(spot, aboutSceneLevel(spot)));
+    for (const SpotPuzzle& puzzle : puzzles) {
+        if (puzzle.scene != spot.scene->name)
+            continue;
+        makeFolderOf(out / puzzle.file);
+        writeText(out / puzzle.file, spotDocument(spot, aboutPuzzle(spot, puzzle)));
+    }
 }
 
 void report(const BuiltScene& built, const Review& review)
@@ -151,7 +181,17 @@ void report(const BuiltScene& built, const Review& review)
 int run(const Options& options)
 {
     std::vector<BuiltScene> built;
+    std::vector<BuiltSpot> spots;
     std::vector<std::string> broken;
+    std::vector<SpotPuzzle> puzzles;
+    for (const fs::path& levelSet : options.levelSets) {
+        for (SpotPuzzle& puzzle : spotPuzzlesIn(levelSet)) {
+            if (std::none_of(allScenes().begin(), allScenes().end(), [&](const Scene& scene) { return scene.name == puzzle.scene; }))
+                broken.push_back(levelSet.string() + ": level " + std::to_string(puzzle.level) + " plays " + puzzle.file + " in " + puzzle.scene +
+                                 ", which is no scene");
+            puzzles.push_back(std::move(puzzle));
+        }
+    }
     for (const Scene* scene : selection(options.names)) {
         try {
             BuiltScene one = build(*scene);
@@ -165,6 +205,16 @@ int run(const Options& options)
         } catch (const std::exception& error) {
             broken.push_back("scene " + scene->name + ": " + error.what());
         }
+        try {
+            BuiltSpot spot = buildSpot(*scene);
+            const std::vector<std::string> checked = reviewSpot(spot);
+            broken.insert(broken.end(), checked.begin(), checked.end());
+            if (!options.preview.empty())
+                writeSpotPreviews(spot, options.preview);
+            spots.push_back(std::move(spot));
+        } catch (const std::exception& error) {
+            broken.push_back("spot_" + scene->name + ": " + error.what());
+        }
     }
     if (!broken.empty()) {
         for (const std::string& message : broken)
@@ -175,6 +225,8 @@ int run(const Options& options)
     std::set<std::string> written;
     for (const BuiltScene& scene : built)
         write(scene, options.out, written);
+    for (const BuiltSpot& spot : spots)
+        write(spot, puzzles, options.out);
     return 0;
 }
 
