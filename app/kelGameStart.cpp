@@ -48,12 +48,12 @@ void kelGameStart::startAdventure()
         app_.openDialog(kRestartGameDlg);
         return;
     }
-    if (profile->flagValue("isgamerestarted"))
-        beginAgain(*profile);
     const int32_t screen = adventureScreen(*profile);
     const bool inPuzzle = screen == kScreenNone && profile->flagValue("isminigame");
     if (!inPuzzle && !reachable(screen))
         return;
+    if (profile->flagValue("isgamerestarted"))
+        beginAgain(*profile);
     profile->unlimitedRunning = false;
     app_.prepareMissionLevels();
     app_.onLevelStart(true);

@@ -173,17 +173,24 @@ void kelApplication::askToSkipPuzzle()
     skipPuzzle();
 }
 
+// The level's puzzle goes on to its clue; a puzzle played for itself (a location's variant, the
+// bonus game) goes back to where it was chosen.
 void kelApplication::skipPuzzle()
 {
     kelPuzzleGame* game = currentPuzzle();
-    if (!game)
+    const kelPlayerProfile* profile = currentProfile();
+    if (!game || !profile)
         return;
     if (kelPda* pda = environment.pda)
         pda->enableButton(kelPda::BUTTON_SKIP, false);
-    if (kelScore* score = scoreKeeper())
-        score->skipPuzzlePenalty();
     game->giveUp();
-    nextLevel();
+    if (profile->flagValue("isminigame")) {
+        if (kelScore* score = scoreKeeper())
+            score->skipPuzzlePenalty();
+        nextLevel();
+        return;
+    }
+    gotoScreen(profile->unlimitedRunning && mode == kModeMatchThree ? kScreenMainMenu : kScreenMap, true);
 }
 
 } // namespace kel

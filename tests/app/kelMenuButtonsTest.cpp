@@ -186,7 +186,7 @@ TEST_F(kelMenuButtonsTest, TheAdventureAsksAfterAFinishedCaseAndGoesOnlyWhereIts
         {"isgamerestarted", false, "", kModeMainMenu, false},
         {"", true, "", kModeMap, false},
         {"isfinalpuzzle", true, "", kModeMainMenu, false},
-        {"islevelsummary", true, "", kModeMainMenu, false},
+        {"islevelsummary", true, "", kModeMap, false}, // the summary shows on the map
     };
     addScreen(kScreenMap);
     xuiControl* map = game_.screenContainer(kScreenMap);

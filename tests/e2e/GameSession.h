@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -202,6 +203,16 @@ protected:
         auto session = std::make_unique<GameSession>(user_, folder_.path() / "err.txt");
         session->reachMenu();
         return session;
+    }
+    // Ann's saved game with these attributes, and Ann as the current player.
+    void writeAnn(const std::string& attributes)
+    {
+        std::ofstream(user_ / "players.mse", std::ios::binary)
+            << std::string(kHead) + "<vnr:playeronlist file=\"save0.mse\" name=\"Ann\" gender=\"generic\" "
+                                    "default=\"true\"/>\r\n</xui>\r\n";
+        std::ofstream(user_ / "save0.mse", std::ios::binary)
+            << std::string(kHead) + "<vnr:playerprofile username=\"Ann\" filename=\"save0.mse\" missions=\"1\" "
+                                    "levels=\"1\" " + attributes + "/>\r\n</xui>\r\n";
     }
     std::string errors() const { return readText(folder_.path() / "err.txt"); }
 

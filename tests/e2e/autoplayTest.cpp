@@ -100,14 +100,19 @@ int occurrences(const std::string& text, const std::string& part)
     return count;
 }
 
+// The differences of the first level's puzzle: the level asks for ten.
+constexpr int kDifferences = 10;
+
 // From the splash screens the player makes itself a player, presses Play, answers the map's
 // letter and how-to-play, searches the first level's location to the last listed row without a
-// miss, collecting its special and hidden items on the way, and leaves it for its puzzle.
-TEST_F(AutoplayTest, MakesAPlayerAndSearchesTheFirstLocationWithoutAMiss)
+// miss, collecting its special and hidden items on the way, finds every difference of its
+// puzzle, and reads its clue and summary.
+TEST_F(AutoplayTest, MakesAPlayerAndPlaysTheFirstLevelThroughItsPuzzleWithoutAMiss)
 {
     const ProgramRun run = play({"--to", "1"});
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_TRUE(run.out.starts_with("level 1 scene=harbourmaster ")) << run.out;
+    EXPECT_NE(run.out.find(" puzzle=spotdiff solved "), std::string::npos) << run.out;
     EXPECT_EQ(fieldOf(run.out, "misses"), 0) << run.out;
     const std::string list = readText(user_ / "players.mse");
     EXPECT_NE(list.find("name=\"Autoplay\""), std::string::npos) << list;
@@ -115,11 +120,14 @@ TEST_F(AutoplayTest, MakesAPlayerAndSearchesTheFirstLocationWithoutAMiss)
 
     const std::string save = readText(user_ / "save0.mse");
     EXPECT_NE(save.find("isfirsttimemap=\"false\""), std::string::npos) << "the letter and the map were read";
-    EXPECT_EQ(occurrences(save, "(harbourmaster:0,1,1):"), fieldOf(run.out, "found")) << "one record a find\n" << save;
+    EXPECT_EQ(occurrences(save, "(harbourmaster:0,1,1):"), fieldOf(run.out, "found") - kDifferences)
+        << "one record a find in the room\n" << save;
     for (int row = 0; row < 10; ++row)
         EXPECT_NE(save.find("(harbourmaster:0,1,1):" + std::to_string(row) + "["), std::string::npos) << "row " << row;
-    EXPECT_NE(save.find("pickedobjectslevels=\"10\""), std::string::npos) << "all ten rows booked";
-    EXPECT_NE(save.find("isminigame=\"true\""), std::string::npos) << "the end dialog led to the puzzle";
+    for (const char* next : {" level=\"2\"", "clues=\"1\"", "pickedobjectslevels=\"0\"", "isminigame=\"false\"",
+                             "islevelsummary=\"false\""})
+        EXPECT_NE(save.find(next), std::string::npos) << "the second level is next: " << next << "\n" << save;
+    EXPECT_GT(fieldOf(run.out, "score"), 0) << run.out;
     for (const char* collected : {"specialitem1picked", "specialitem2picked", "hiddenitempicked"})
         EXPECT_NE(save.find(std::string(collected) + "=\"harbourmaster\""), std::string::npos) << collected;
 }
@@ -128,10 +136,10 @@ TEST_F(AutoplayTest, AFolderWithACurrentPlayerGoesOnWithThatPlayer)
 {
     ASSERT_EQ(play({"--to", "1"}).status, 0);
     ASSERT_EQ(playersListed(), 1);
-    const ProgramRun again = play({"--to", "1"});
+    const ProgramRun again = play({"--to", "2"});
     EXPECT_EQ(again.status, 0) << again.out << again.err;
-    EXPECT_TRUE(again.out.starts_with("level 1 scene=none found=0 ")) << "the scene was searched the first time\n"
-                                                                      << again.out;
+    EXPECT_TRUE(again.out.starts_with("level 2 scene=fishmarket ")) << "the first level was played the first time\n"
+                                                                    << again.out;
     EXPECT_EQ(playersListed(), 1) << "no second player";
 }
 
@@ -144,6 +152,35 @@ TEST_F(AutoplayTest, AFinishedAdventureIsAcknowledgedAndPlayedAgain)
     EXPECT_NE(readText(user_ / "save0.mse").find("isfirsttimerestartgame=\"false\""), std::string::npos)
         << "the announcement answered";
     EXPECT_EQ(playersListed(), 1) << "Ann plays on";
+}
+
+// Skipping every puzzle, the player plays the first mission's five levels, each with its clue and
+// summary, and the mission's summary leads on to the second mission.
+TEST_F(AutoplayTest, TheFirstMissionIsPlayedWithItsPuzzlesSkipped)
+{
+    const ProgramRun run = play({"--to", "5", "--skip-puzzles"});
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_EQ(occurrences(run.out, " skipped "), 5) << run.out;
+    EXPECT_EQ(occurrences(run.out, "misses=0 "), 5) << run.out;
+    const std::string save = readText(user_ / "save0.mse");
+    for (const char* next : {" mission=\"2\"", " level=\"6\"", "clues=\"5\"", "isfirsttimeskippuzzle=\"false\""})
+        EXPECT_NE(save.find(next), std::string::npos) << next << "\n" << save;
+}
+
+// The whole adventure's levels, every room searched and every puzzle skipped; the finale is not
+// reached in this run.
+TEST_F(AutoplayTest, EveryLevelOfTheAdventureIsPlayedWithItsPuzzlesSkipped)
+{
+#ifdef QUILLMOOR_SANITIZED
+    GTEST_SKIP() << "played once, in the normal build";
+#endif
+    const ProgramRun run = play({"--to", "25", "--skip-puzzles"});
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_EQ(occurrences(run.out, " skipped "), 25) << run.out;
+    EXPECT_EQ(occurrences(run.out, "misses=0 "), 25) << run.out;
+    const std::string save = readText(user_ / "save0.mse");
+    for (const char* end : {"clues=\"25\"", "isfinalpuzzle=\"true\"", "isfinaljigsaw=\"true\""})
+        EXPECT_NE(save.find(end), std::string::npos) << end << "\n" << save;
 }
 
 // The locations a level line names.

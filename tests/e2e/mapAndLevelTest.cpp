@@ -27,16 +27,6 @@ class MapAndLevelTest : public test::GameFolderTest {
 protected:
     MapAndLevelTest() : GameFolderTest("map-level-e2e") {}
 
-    // Ann's saved game with these attributes, and Ann as the current player.
-    void writeAnn(const std::string& attributes)
-    {
-        std::ofstream(user_ / "players.mse", std::ios::binary)
-            << std::string(kHead) + playerLine("Ann", "save0.mse", true) + "</xui>\r\n";
-        std::ofstream(user_ / "save0.mse", std::ios::binary)
-            << std::string(kHead) + "<vnr:playerprofile username=\"Ann\" filename=\"save0.mse\" missions=\"1\" "
-                                    "levels=\"1\" " + attributes + "/>\r\n</xui>\r\n";
-    }
-
 };
 
 TEST_F(MapAndLevelTest, ANewPlayerReadsTheLetterLearnsTheMapAndSearchesTheFirstLocationAgainstTheClock)

@@ -244,18 +244,18 @@ TEST_F(MenuDialogsTest, EveryDialogOfTheMenuOpensAndCloses)
         {"restartUnlimitedNoBtn", ""},
         {"unlimitedBonusBtn", "restartUnlimitedBonusGameDlg"},
         {"restartBonusGameNoBtn", ""},
+        {"unlimitedBtn", "restartUnlimitedDlg"},
+        {"restartUnlimitedNoBtn", ""},
+        // Yes to the bonus game leaves the menu for its match three.
         {"unlimitedBonusBtn", "restartUnlimitedBonusGameDlg"},
         {"restartBonusGameYesBtn", ""},
-        // Yes to the endless search leaves the menu for its map.
-        {"unlimitedBtn", "restartUnlimitedDlg"},
-        {"restartUnlimitedYesBtn", ""},
     };
     for (const Step& step : steps) {
         game->click(step.button);
         EXPECT_EQ(game->dialog(), step.dialog) << "after " << step.button;
     }
     game->send("wait 3000");
-    EXPECT_TRUE(game->state().starts_with("mode=2 screen=7 dialog= paused=0 fading=0 player=Bo"))
+    EXPECT_TRUE(game->state().starts_with("mode=14 screen=18 dialog= paused=0 fading=0 player=Bo"))
         << game->transcript();
     EXPECT_EQ(game->quit(), 0) << errors();
     EXPECT_NE(readText(user_ / "save1.mse").find("isfirsttimerestartgame=\"false\""), std::string::npos)

@@ -71,7 +71,6 @@ void Autoplayer::follow(const Situation& now)
             levels_.addTally(solver_->tally());
         solverGame_ = now.game();
         solver_ = solvers_(solverGame_);
-        skipPressed_ = false;
     }
     if (const std::optional<LevelReport> ended = levels_.observe(now, person_.tracedMilliseconds()))
         finishLevel(*ended);
@@ -203,17 +202,13 @@ void Autoplayer::playGame(const Situation& now)
     finishLevel(levels_.endHere(person_.tracedMilliseconds()));
 }
 
+// The skip button takes a press once the puzzle has begun (the doors open, the HUD alive).
 void Autoplayer::skipPuzzle(const Situation& now)
 {
-    // The skip button pressed and the same puzzle still there, without a question: the game
-    // cannot give this puzzle up yet, and in the last level asked a person stops here.
-    if (skipPressed_ && options_.lastLevel && levels_.number() >= *options_.lastLevel) {
-        finishLevel(levels_.endHere(person_.tracedMilliseconds()));
-        return;
-    }
-    if (person_.clickButton(kPdaSkipBtn)) {
+    const ProbeTarget* skip = now.probe ? now.probe->target(std::string(kPdaSkipBtn)) : nullptr;
+    if (skip) {
+        person_.click(*skip);
         levels_.noteSkipped();
-        skipPressed_ = true;
         return;
     }
     waitingFor_ = "the skip button of " + now.game() + (solver_ ? "" : ", which no solver plays");

@@ -66,7 +66,6 @@ private:
     SolverMaker solvers_;
     std::string solverGame_;
     std::unique_ptr<Solver> solver_;
-    bool skipPressed_ = false; // in the game on the screen
     int pagesTurned_ = 0;      // on the map since a location was chosen
     std::string waitingFor_;
     std::size_t typed_ = 0;

@@ -285,7 +285,7 @@ TEST(AutoplayerTest, ASolverPlaysTheSceneAndAPuzzleWithoutOneIsSkipped)
     });
     game.on("click 920 720", [&] {
         game.state = stateLine(6, 10);
-        game.probe = {"game=tileswap score=200"};
+        game.probe = {"game=tileswap score=200", "target pdaSkipBtn x=970 y=720 kind=button"};
     });
     game.on("click 970 720", [&] { game.state = stateLine(6, 10, "skipPuzzleDlg"); });
     game.on("click 410 410", [&] {
@@ -309,8 +309,7 @@ TEST(AutoplayerTest, APuzzleIsSkippedWhenAskedEvenWithASolver)
 {
     CannedGame game;
     game.state = stateLine(6, 10);
-    game.probe = {"game=tileswap", "target tile x=5 y=5"};
-    game.button("pdaSkipBtn", 950, 700, 40, 40);
+    game.probe = {"game=tileswap", "target tile x=5 y=5", "target pdaSkipBtn x=970 y=720 kind=button"};
     PlayOptions options;
     options.skipPuzzles = true;
     game.movesWanted = 1;
