@@ -39,6 +39,8 @@ inline constexpr int32_t kAnyPuzzleMode = -2;
 namespace hud {
 using P = kelPda;
 inline constexpr const char* kNotebook = "hud_notebook";
+inline constexpr const char* kSpotDifferenceNote = "note_spotdiff";
+inline constexpr const char* kPuzzleNote = "note_puzzle";
 inline const kelHudLayout kLayouts[] = {
     {kModeMap, false, {P::BUTTON_MENU, P::BUTTON_PAUSE}, {P::COUNTER_LEVEL}, kNoteMap, false},
     {kModeMap, true, {P::BUTTON_MENU, P::BUTTON_PAUSE}, {P::COUNTER_UNLIMITED_LEVEL, P::COUNTER_TOTAL_ITEMS},
@@ -50,8 +52,9 @@ inline const kelHudLayout kLayouts[] = {
      {P::COUNTER_UNLIMITED_LEVEL, P::COUNTER_TOTAL_ITEMS}, kNoNote, true, {kNotebook}},
     // Spot the difference has the hint button too.
     {kModeSpotDifference, false, {P::BUTTON_HINT, P::BUTTON_MENU, P::BUTTON_SKIP, P::BUTTON_PAUSE}, {P::COUNTER_LEVEL},
-     kNoNote, true},
-    {kAnyPuzzleMode, false, {P::BUTTON_MENU, P::BUTTON_SKIP, P::BUTTON_PAUSE}, {P::COUNTER_LEVEL}, kNoNote, true},
+     kNoNote, true, {kSpotDifferenceNote}},
+    {kAnyPuzzleMode, false, {P::BUTTON_MENU, P::BUTTON_SKIP, P::BUTTON_PAUSE}, {P::COUNTER_LEVEL}, kNoNote, true,
+     {kPuzzleNote}},
 };
 } // namespace hud
 
