@@ -2,6 +2,7 @@
 // them that the game looks up once the environment is loaded.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace kel {
@@ -104,6 +105,14 @@ inline constexpr std::string_view kGameLostDlg = "gameLostDlg";
 inline constexpr std::string_view kFinalPuzzleLostDlg = "finalPuzzleLostDlg";
 inline constexpr std::string_view kTimeWarningDlg = "timeWarningDlg";
 inline constexpr std::string_view kSkipPuzzleDlg = "skipPuzzleDlg";
+
+// A dialog some screen or mode (the key) opens on its arrival: only while the profile's flag is set,
+// or always without one.
+struct kelFlaggedDialog {
+    int32_t key;
+    const char* flag;
+    std::string_view dialog;
+};
 // The first-time dialogs of the puzzle games that close with their game's one OK button.
 inline constexpr std::string_view kHowToPlayPuzzleDlgs[] = {
     "howToPlayTileGameDlg",     "howToPlayTileRotGameDlg",        "howToPlayJigSawDlg",

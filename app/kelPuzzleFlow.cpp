@@ -36,14 +36,8 @@ bool opensBehindDoors(int32_t puzzleMode)
     }
 }
 
-// The first-time dialog of each game, and the profile's flag that asks for it.
-struct kelFirstTimeDialog {
-    int32_t mode;
-    const char* flag;
-    std::string_view dialog;
-};
-
-constexpr kelFirstTimeDialog kFirstTimeDialogs[] = {
+// The first-time dialog of each game by mode, and the profile's flag that asks for it.
+constexpr kelFlaggedDialog kFirstTimeDialogs[] = {
     {kModeTileSwap, "isfirsttimetilegame", kHowToPlayTileGameDlg},
     {kModeTileRotation, "isfirsttimetilerotgame", kHowToPlayTileRotGameDlg},
     {kModeJigsaw, "isfirsttimejigsaw", kHowToPlayJigSawDlg},
@@ -55,10 +49,10 @@ constexpr kelFirstTimeDialog kFirstTimeDialogs[] = {
     {kModePlaceGame, "isfirsttimeplacegame", kHowToPlayPlaceGameDlg},
 };
 
-const kelFirstTimeDialog* firstTimeDialogOf(int32_t puzzleMode)
+const kelFlaggedDialog* firstTimeDialogOf(int32_t puzzleMode)
 {
-    for (const kelFirstTimeDialog& entry : kFirstTimeDialogs) {
-        if (entry.mode == puzzleMode)
+    for (const kelFlaggedDialog& entry : kFirstTimeDialogs) {
+        if (entry.key == puzzleMode)
             return &entry;
     }
     return nullptr;
@@ -107,7 +101,7 @@ void kelApplication::onPuzzleScreenFadedIn()
         setHudButtonsEnabled(false, false, false);
         return;
     }
-    const kelFirstTimeDialog* first = firstTimeDialogOf(mode);
+    const kelFlaggedDialog* first = firstTimeDialogOf(mode);
     const kelPlayerProfile* profile = currentProfile();
     if (first && profile && profile->flagValue(first->flag) && dialog(first->dialog)) {
         openDialog(first->dialog, kDimNone, kHowToPlaySeconds);
@@ -119,7 +113,7 @@ void kelApplication::onPuzzleScreenFadedIn()
 
 void kelApplication::onPuzzleBegan()
 {
-    const kelFirstTimeDialog* first = firstTimeDialogOf(mode);
+    const kelFlaggedDialog* first = firstTimeDialogOf(mode);
     kelPlayerProfile* profile = currentProfile();
     if (first && profile && profile->flagValue(first->flag) && dialog(first->dialog)) {
         *profile->flag(first->flag) = false;

@@ -36,14 +36,8 @@ constexpr float kMusicFadesAfterTitle = 0.25f;
 constexpr float kSceneLeaving = 0.5f;
 constexpr float kSceneArriving = 0.5f;
 
-// The dialogs some screens open on arrival; with a flag, only while the profile has it set.
-struct kelArrivalDialog {
-    int32_t screen;
-    const char* flag;
-    std::string_view dialog;
-};
-
-constexpr kelArrivalDialog kArrivalDialogs[] = {
+// The dialogs some screens open on arrival.
+constexpr kelFlaggedDialog kArrivalDialogs[] = {
     {kScreenMainMenu, "isfirsttimerestartgame", kFirstTimeRestartGameDlg},
     {kScreenFinalJigsaw, nullptr, kHowToPlayFinalJigSawDlg},
     {kScreenFinalSilhouette, nullptr, kHowToPlayFinalPuzzleDlg1},
@@ -208,8 +202,8 @@ void kelApplication::onMapFadeDone(bool fadedIn)
 
 void kelApplication::showArrivalDialog(int32_t screen)
 {
-    for (const kelArrivalDialog& arrival : kArrivalDialogs) {
-        if (arrival.screen != screen)
+    for (const kelFlaggedDialog& arrival : kArrivalDialogs) {
+        if (arrival.key != screen)
             continue;
         const kelPlayerProfile* profile = currentProfile();
         if (arrival.flag && !(profile && profile->flagValue(arrival.flag)))
