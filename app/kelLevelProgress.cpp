@@ -9,6 +9,7 @@
 
 #include "app/kelDialogIds.h"
 #include "app/kelHighScores.h"
+#include "app/kelLevelTimeBonus.h"
 #include "game/kelClock.h"
 #include "game/kelCluesFoundContainer.h"
 #include "game/kelLevel.h"
@@ -151,7 +152,7 @@ void kelApplication::showLevelSummary()
 }
 
 // Before every results panel: the clock's time of the level becomes the player's, and what is left
-// of the level's time earns its bonus (nothing in relaxed mode; a level over its time earns none).
+// of the level's time earns its bonus.
 void kelApplication::bookLevelTime()
 {
     kelPlayerProfile* profile = currentProfile();
@@ -163,12 +164,9 @@ void kelApplication::bookLevelTime()
         profile->time += profile->levelTime;
     }
     const kelScore* score = scoreKeeper();
-    if (!score || options.relaxedMode || !clock) {
-        pendingTimeBonus = 0;
-        return;
-    }
-    const int32_t secondsLeft = wholeSeconds(clock->limit()) - wholeSeconds(profile->levelTime);
-    pendingTimeBonus = secondsLeft * score->amount(SCORING_LEVEL_TIME_BONUS);
+    pendingTimeBonus = score && clock ? levelTimeBonus(clock->limit(), profile->levelTime,
+                                                       score->amount(SCORING_LEVEL_TIME_BONUS), options.relaxedMode)
+                                      : 0;
 }
 
 void kelApplication::onLevelSummaryDismissed()
