@@ -269,8 +269,10 @@ public:
     void onMissionSummaryDismissed();
     // Sets the next level going and leaves for the map (or, after the last level, the end).
     void leaveLevelSummary(bool crossfade);
-    // The clock's time of the level into the player's figures, and the time bonus it earns.
-    void bookLevelTime();
+    // The clock's time of the level into the player's figures; answers the time bonus it earns.
+    int32_t bookLevelTime();
+    // The level just summed up ended its mission (or the adventure): the mission's summary follows.
+    bool levelEndedMission() const;
 
     // ---- The endless search (kelEndlessSearch.cpp) ----
     void startUnlimited();
@@ -366,12 +368,6 @@ public:
     kelSceneLoader sceneLoader;
     // The puzzle games and the level each plays.
     kelPuzzleLevels puzzles;
-    // The time bonus of the level being summed up, until the summary books it.
-    int32_t pendingTimeBonus = 0;
-    // The level just finished ended its mission: its summary leads to the mission's.
-    bool missionEnded = false;
-    // A game taken up again between a puzzle and its summary: the map shows the summary.
-    bool summaryOnArrival = false;
     // Nothing of the level is left to find: the HUD's solve button shows.
     bool solveReady = false;
     // Every set of the level was found without any left over.

@@ -61,7 +61,6 @@ void kelGameStart::startAdventure()
         app_.startLevelGame();
         return;
     }
-    app_.summaryOnArrival = profile->flagValue("islevelsummary");
     app_.gotoScreen(screen);
 }
 

@@ -67,11 +67,9 @@ void kelApplication::nextLevel()
         profile->level += 1;
         levelSets.goToLevel(profile->level);
         profile->mission = levelSets.missionOf(profile->level);
-        missionEnded = levelSets.currentStartsMission();
     } else {
         *profile->flag("isfinalpuzzle") = true;
         *profile->flag("isfinaljigsaw") = true;
-        missionEnded = true;
     }
     *profile->flag("islevelsummary") = true;
     if (clock)
@@ -107,8 +105,8 @@ void kelApplication::showLevelSummary()
     xuiDialog* summary = dialog(kLevelSummaryDlg);
     if (!profile)
         return;
-    bookLevelTime();
-    kelWinFigures figures{pendingTimeBonus, profile->levelTime, profile->time, profile->levelScore,
+    const int32_t timeBonus = bookLevelTime();
+    kelWinFigures figures{timeBonus, profile->levelTime, profile->time, profile->levelScore,
                           profile->miniGameScore, profile->score, profile->clues, profile->levelSpecialItem1,
                           profile->levelSpecialItem2, profile->mission, profile->rank};
     if (auto* results = kelWinContainer::cast(summary ? findNodeById(summary->getOverlay(), kResultsPanel) : nullptr)) {
@@ -138,7 +136,6 @@ void kelApplication::showLevelSummary()
     profile->miniGameLevelStartTime = 0.0f;
     profile->levelSpecialItem1 = 0;
     profile->levelSpecialItem2 = 0;
-    pendingTimeBonus = 0;
     recordScore(*profile, highScores);
     *profile->flag("islevelsummary") = false;
     saveProfile(false);
@@ -153,36 +150,43 @@ void kelApplication::showLevelSummary()
 
 // Before every results panel: the clock's time of the level becomes the player's, and what is left
 // of the level's time earns its bonus.
-void kelApplication::bookLevelTime()
+int32_t kelApplication::bookLevelTime()
 {
     kelPlayerProfile* profile = currentProfile();
     const kelClock* clock = environment.pda ? environment.pda->clock() : nullptr;
     if (!profile)
-        return;
+        return 0;
     if (clock) {
         profile->levelTime = clock->elapsed();
         profile->time += profile->levelTime;
     }
     const kelScore* score = scoreKeeper();
-    pendingTimeBonus = score && clock ? levelTimeBonus(clock->limit(), profile->levelTime,
-                                                       score->amount(SCORING_LEVEL_TIME_BONUS), options.relaxedMode)
-                                      : 0;
+    return score && clock ? levelTimeBonus(clock->limit(), profile->levelTime, score->amount(SCORING_LEVEL_TIME_BONUS),
+                                           options.relaxedMode)
+                          : 0;
 }
 
 void kelApplication::onLevelSummaryDismissed()
 {
     if (dialogOpen(kLevelSummaryDlg))
         hideDialog(dialog(kLevelSummaryDlg), 0.0f);
-    if (missionEnded && screenContainer(kScreenMissionSummary)) {
+    if (levelEndedMission() && screenContainer(kScreenMissionSummary)) {
         gotoScreen(kScreenMissionSummary, true);
         return;
     }
     leaveLevelSummary(true);
 }
 
+// The level moved on at its puzzle's end: a level that starts a mission, or none left, means the
+// one summed up was its mission's last.
+bool kelApplication::levelEndedMission() const
+{
+    const kelPlayerProfile* profile = currentProfile();
+    return profile && (profile->flagValue("isfinalpuzzle") || levelSets.currentStartsMission());
+}
+
 void kelApplication::onMissionSummaryDismissed()
 {
-    missionEnded = false;
     leaveLevelSummary(false);
 }
 
@@ -195,7 +199,6 @@ void kelApplication::leaveLevelSummary(bool crossfade)
         return;
     profile->perfectSearch = 0;
     *profile->flag("islevelsummary") = false;
-    missionEnded = false;
     if (profile->flagValue("isfinalpuzzle")) {
         saveProfile(false);
         gotoScreen(screenContainer(kScreenFinalJigsaw) ? kScreenFinalJigsaw : kScreenMainMenu, crossfade);

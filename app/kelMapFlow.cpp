@@ -62,9 +62,8 @@ void kelApplication::onMapFadedIn()
     kelPlayerProfile* profile = currentProfile();
     if (!profile)
         return;
-    if (summaryOnArrival) {
-        summaryOnArrival = false;
-        missionEnded = levelSets.currentStartsMission() || profile->flagValue("isfinalpuzzle");
+    // A game taken up again between a puzzle and its summary shows the summary first.
+    if (profile->flagValue("islevelsummary")) {
         showLevelSummary();
         return;
     }

@@ -35,17 +35,12 @@ const Rgba kLead = Rgba::hex(0x7c838c);
 // The dark edge every clue is drawn with, so that it stays a shape at its small size.
 void outline(cairo_t* cr, double width = 1.8, double alpha = 0.75)
 {
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    stroke(cr, width, kInk.withAlpha(alpha));
+    inkRim(cr, kInk, width, alpha);
 }
 
 void shaped(cairo_t* cr, const PathFn& shape, const Pattern& paint, double rimWidth = 1.8)
 {
-    cairo_new_path(cr);
-    shape(cr);
-    fill(cr, paint);
-    shape(cr);
-    outline(cr, rimWidth);
+    inkedShape(cr, shape, paint, kInk, rimWidth, 0.75);
 }
 
 // A shape made of overlapping pieces: its rim is stroked first and the fill laid over it, so that

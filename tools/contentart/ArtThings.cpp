@@ -25,17 +25,12 @@ const Rgba kFlesh = Rgba::hex(0xf4ead4);
 // The dark edge every thing is drawn with, so that it stays a shape when it is small.
 void rim(cairo_t* cr, double width = 2.2, double alpha = 0.7)
 {
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    stroke(cr, width, kInk.withAlpha(alpha));
+    inkRim(cr, kInk, width, alpha);
 }
 
 void body(cairo_t* cr, const PathFn& shape, const Pattern& paint, double rimWidth = 2.2)
 {
-    cairo_new_path(cr);
-    shape(cr);
-    fill(cr, paint);
-    shape(cr);
-    rim(cr, rimWidth);
+    inkedShape(cr, shape, paint, kInk, rimWidth, 0.7);
 }
 
 // A round thing's shading: its light high on the left.

@@ -1029,4 +1029,19 @@ void relightAt(cairo_surface_t* image, double x, double y, const Tone& ambient, 
     });
 }
 
+void inkRim(cairo_t* cr, const Rgba& ink, double width, double alpha)
+{
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    stroke(cr, width, ink.withAlpha(alpha));
+}
+
+void inkedShape(cairo_t* cr, const PathFn& shape, const Pattern& paint, const Rgba& ink, double rimWidth, double rimAlpha)
+{
+    cairo_new_path(cr);
+    shape(cr);
+    fill(cr, paint);
+    shape(cr);
+    inkRim(cr, ink, rimWidth, rimAlpha);
+}
+
 } // namespace kel::art

@@ -142,6 +142,10 @@ void ripples(cairo_t* cr, const Rect& water, uint64_t seed, int count, const Rgb
 void blur(cairo_surface_t* image, double radius);
 // The shape's blurred silhouette, moved by (dx, dy), in the given colour.
 void softShadow(cairo_t* cr, const PathFn& shape, double dx, double dy, double radius, const Rgba& colour);
+// A small drawn thing's dark edge (the current path stroked in ink), which keeps it a shape at its
+// size; and a shape filled with paint and edged so.
+void inkRim(cairo_t* cr, const Rgba& ink, double width, double alpha);
+void inkedShape(cairo_t* cr, const PathFn& shape, const Pattern& paint, const Rgba& ink, double rimWidth, double rimAlpha);
 // The shadow a shape's rim casts into its inside, as on an inset field.
 void innerShadow(cairo_t* cr, const PathFn& shape, double dx, double dy, double radius, const Rgba& colour);
 // A soft elliptic light that fades to nothing at its rim.
