@@ -4,6 +4,7 @@
 #include "app/kelDialogIds.h"
 #include "game/kelMap.h"
 #include "game/kelPlayerProfile.h"
+#include "game/minigames/jigsaw/kelJigSawGame.h"
 #include "xui/game/kelButtonNames.h"
 
 namespace kel {
@@ -58,6 +59,8 @@ const kelPlayButtons::Entry* kelPlayButtons::find(std::string_view name)
         {kHowToPlaySimonSaysGameOkBtn, &B::howToPlayPuzzleOk},
         {kHowToPlayBlockPuzzleGameOkBtn, &B::howToPlayPuzzleOk},
         {kSpotDiffGameDoneOkBtn, &B::spotDifferenceDoneOk},
+        {kJigsawArrowUp, &B::jigsawScrollUp},
+        {kJigsawArrowDown, &B::jigsawScrollDown},
         {kClueFoundBtnOk, &B::clueOk},
         {kLevelSummaryBtnOk, &B::levelSummaryOk},
         {kMissionSummaryBtnOk, &B::missionSummaryOk},
@@ -288,6 +291,18 @@ void kelPlayButtons::spotDifferenceDoneOk()
     }
     app_.setScreenControls(XUI_FLAGS_LIVE, true);
     app_.gotoScreen(kScreenMap, true);
+}
+
+void kelPlayButtons::jigsawScrollUp()
+{
+    if (kelJigSawGame* game = kelJigSawGame::cast(app_.puzzles.game(kModeJigsaw)))
+        game->scrollUp();
+}
+
+void kelPlayButtons::jigsawScrollDown()
+{
+    if (kelJigSawGame* game = kelJigSawGame::cast(app_.puzzles.game(kModeJigsaw)))
+        game->scrollDown();
 }
 
 // ---- The road to the next level ----

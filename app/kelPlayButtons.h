@@ -53,6 +53,8 @@ private:
     void howToPlaySpotDifferenceOk();
     void howToPlayPuzzleOk();
     void spotDifferenceDoneOk();
+    void jigsawScrollUp();
+    void jigsawScrollDown();
     // The road to the next level.
     void clueOk();
     void levelSummaryOk();

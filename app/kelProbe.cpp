@@ -6,6 +6,7 @@
 #include "kelProbe.h"
 
 #include "app/kelApplication.h"
+#include "app/kelProbeJigsaw.h"
 #include "app/kelLevelSets.h"
 #include "game/hiddenobject/kelClickPoint.h"
 #include "game/hiddenobject/kelEyeSpyArea.h"
@@ -158,6 +159,7 @@ std::string firstLine(const kelApplication& app)
         line += scenePairs(app);
     if (const kelSpotDiffGame* game = spotDifference(app))
         line += spotDifferencePairs(*game);
+    line += jigsawProbePairs(app);
     if (!app.shownDialogId.empty())
         line += pair("dialog", app.shownDialogId);
     return line;
@@ -300,6 +302,7 @@ std::vector<std::string> probeLines(const kelApplication& app)
     if (app.mode == kModeScene)
         addSceneItems(app, lines);
     addDifferences(app, lines);
+    addJigsawTargets(app, lines);
     addHudButtons(app, lines);
     return lines;
 }

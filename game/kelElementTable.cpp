@@ -31,6 +31,11 @@
 #include "hiddenobject/kelSpecialItem1.h"
 #include "minigames/doors/kelMiniGameDoors.h"
 #include "minigames/kelPuzzleGame.h"
+#include "minigames/jigsaw/kelJigSawGame.h"
+#include "minigames/jigsaw/kelJigSawGamePiece.h"
+#include "minigames/jigsaw/kelJigSawGamePuzzle.h"
+#include "minigames/jigsaw/kelJigSawGameScrollBox.h"
+#include "minigames/jigsaw/kelJigSawImageInfo.h"
 #include "minigames/spotdiff/kelSpotDiffGame.h"
 #include "minigames/spotdiff/kelSpotDiffObject.h"
 #include "minigames/spotdiff/kelSpotDiffObjects.h"
@@ -160,11 +165,11 @@ constexpr kelElement kElements[] = {
     {"hscorerow", KEL_TYPE_HSCOREROW, F::Control, make<kelHScoreRow>},
     {"hscoretable", KEL_TYPE_HSCORETABLE, F::Container, make<kelHScoreTable>},
     {"imagefader", KEL_TYPE_IMAGEFADER, F::Control, make<kelImageFader>},
-    {"jswgame", KEL_TYPE_JIGSAWGAME, F::Container, makePuzzleGame<KEL_TYPE_JIGSAWGAME>},
-    {"jswgamescrollbox", KEL_TYPE_JIGSAWGAMESCROLLBOX, F::Container, nullptr},
-    {"jswgamepiece", KEL_TYPE_JIGSAWGAMEPIECE, F::Image, nullptr},
-    {"jswgamepuzzle", KEL_TYPE_JIGSAWGAMEPUZZLE, F::Container, nullptr},
-    {"jswimageinfo", KEL_TYPE_JIGSAWIMAGEINFO, F::Resource, nullptr},
+    {"jswgame", KEL_TYPE_JIGSAWGAME, F::Container, make<kelJigSawGame>},
+    {"jswgamescrollbox", KEL_TYPE_JIGSAWGAMESCROLLBOX, F::Container, make<kelJigSawGameScrollBox>},
+    {"jswgamepiece", KEL_TYPE_JIGSAWGAMEPIECE, F::Image, make<kelJigSawGamePiece>},
+    {"jswgamepuzzle", KEL_TYPE_JIGSAWGAMEPUZZLE, F::Container, make<kelJigSawGamePuzzle>},
+    {"jswimageinfo", KEL_TYPE_JIGSAWIMAGEINFO, F::Resource, make<kelJigSawImageInfo>},
     {"specialitem1", KEL_TYPE_SPECIALITEM1, F::Image, make<kelSpecialItem1>},
     {"specialitem2", KEL_TYPE_SPECIALITEM2, F::Image, make<kelSpecialItem2>},
     {"hiddenitem", KEL_TYPE_HIDDENITEM, F::Image, make<kelHiddenItem>},
@@ -254,11 +259,12 @@ constexpr kelKindReader kReaders[] = {
     {KEL_TYPE_HSCOREROW, 1, readAs<kelHScoreRow>},
     {KEL_TYPE_HSCORETABLE, 1, readAs<kelHScoreTable>},
     {KEL_TYPE_IMAGEFADER, 1, readAs<kelImageFader>},
-    {KEL_TYPE_JIGSAWGAME, 1, nullptr},
-    {KEL_TYPE_JIGSAWGAMESCROLLBOX, 1, nullptr},
-    {KEL_TYPE_JIGSAWGAMEPIECE, 1, nullptr},
-    {KEL_TYPE_JIGSAWGAMEPUZZLE, 1, nullptr},
-    {KEL_TYPE_JIGSAWIMAGEINFO, 1, nullptr},
+    {KEL_TYPE_JIGSAWGAME, 1, readAs<kelJigSawGame>},
+    {KEL_TYPE_JIGSAWGAMESCROLLBOX, 1, readAs<kelJigSawGameScrollBox>},
+    // Plain values, the same in either pass: read at the start tag.
+    {KEL_TYPE_JIGSAWGAMEPIECE, 0, readAs<kelJigSawGamePiece>},
+    {KEL_TYPE_JIGSAWGAMEPUZZLE, 0, readAs<kelJigSawGamePuzzle>},
+    {KEL_TYPE_JIGSAWIMAGEINFO, 1, readAs<kelJigSawImageInfo>},
     {KEL_TYPE_SPECIALITEM2, 1, readAs<kelSpecialItem1>},
     {KEL_TYPE_HIDDENITEM, 1, readAs<kelSpecialItem1>},
     {KEL_TYPE_SPECIALITEM1, 1, readAs<kelSpecialItem1>},

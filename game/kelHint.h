@@ -35,11 +35,12 @@ public:
         int32_t kind;
         bool costsPenalty;
     };
-    static constexpr std::array<Target, 6> kTargets = {{
+    static constexpr std::array<Target, 7> kTargets = {{
         {4, "area", KEL_TYPE_EYESPYAREA, true},
         {5, "spotdiffgame", KEL_TYPE_SPOTDIFFGAME, true},
         {6, "tilegame", KEL_TYPE_TILEGAME, true},
         {8, "placegame", KEL_TYPE_PLACEGAME, true},
+        {9, "jswgame", KEL_TYPE_JIGSAWGAME, true},
         {10, "wordsearchgame", KEL_TYPE_WORDSEARCHGAME, true},
         {14, "matchthreegame", KEL_TYPE_MATCHTHREEGAME, false},
     }};

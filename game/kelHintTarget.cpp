@@ -1,13 +1,14 @@
 #include "kelHintTarget.h"
 
 #include "hiddenobject/kelEyeSpyArea.h"
+#include "minigames/jigsaw/kelJigSawGame.h"
 #include "minigames/spotdiff/kelSpotDiffGame.h"
 #include "xui/xuiNode.h"
 
 namespace kel {
 
 // One case per game class that gives hints, each added with its class: the scene (eye-spy area)
-// and the spot-the-difference, tile, place, word-search and match-three games.
+// and the spot-the-difference, tile, place, jigsaw, word-search and match-three games.
 kelHintTarget* hintTargetOf(xuiNode* node)
 {
     if (node == nullptr)
@@ -17,6 +18,8 @@ kelHintTarget* hintTargetOf(xuiNode* node)
         return static_cast<kelEyeSpyArea*>(node);
     case KEL_TYPE_SPOTDIFFGAME:
         return static_cast<kelSpotDiffGame*>(node);
+    case KEL_TYPE_JIGSAWGAME:
+        return static_cast<kelJigSawGame*>(node);
     default:
         return nullptr;
     }

@@ -1,5 +1,6 @@
 #include "ArtCatalogue.h"
 
+#include "ArtJigsaw.h"
 #include "ArtPictures.h"
 #include "ArtPuzzlePictures.h"
 
@@ -224,6 +225,32 @@ const std::vector<Picture>& catalogue()
         {"puzzles/spot_back.png", 414, 496, Png, paintSpotMount},
         {"puzzles/spot_front.png", 414, 496, Png, paintSpotFrame},
         {"puzzles/crosshair.png", 108, 116, Png, paintCrosshair},
+
+        {"jigsaw/galley.jpg", 400, 300, Jpeg, [](Canvas& c) { paintJigsawPicture(c, JigsawPicture::Galley); }},
+        {"jigsaw/fishmarket_dusk.jpg", 500, 300, Jpeg, [](Canvas& c) { paintJigsawPicture(c, JigsawPicture::FishMarketDusk); }},
+        {"jigsaw/bakery_dusk.jpg", 500, 400, Jpeg, [](Canvas& c) { paintJigsawPicture(c, JigsawPicture::BakeryDusk); }},
+        {"jigsaw/clockmaker.jpg", 500, 400, Jpeg, [](Canvas& c) { paintJigsawPicture(c, JigsawPicture::Clockmaker); }},
+        {"jigsaw/customs_dusk.jpg", 600, 400, Jpeg, [](Canvas& c) { paintJigsawPicture(c, JigsawPicture::CustomsDusk); }},
+        {"jigsaw/cottage.jpg", 600, 500, Jpeg, [](Canvas& c) { paintJigsawPicture(c, JigsawPicture::Cottage); }},
+        {"jigsaw/mask_lt.png", kJigsawPieceSize, kJigsawPieceSize, Png, [](Canvas& c) { paintJigsawMask(c, GridEdge::First, GridEdge::First); }},
+        {"jigsaw/mask_mt.png", kJigsawPieceSize, kJigsawPieceSize, Png, [](Canvas& c) { paintJigsawMask(c, GridEdge::Inner, GridEdge::First); }},
+        {"jigsaw/mask_rt.png", kJigsawPieceSize, kJigsawPieceSize, Png, [](Canvas& c) { paintJigsawMask(c, GridEdge::Last, GridEdge::First); }},
+        {"jigsaw/mask_lm.png", kJigsawPieceSize, kJigsawPieceSize, Png, [](Canvas& c) { paintJigsawMask(c, GridEdge::First, GridEdge::Inner); }},
+        {"jigsaw/mask_mm.png", kJigsawPieceSize, kJigsawPieceSize, Png, [](Canvas& c) { paintJigsawMask(c, GridEdge::Inner, GridEdge::Inner); }},
+        {"jigsaw/mask_rm.png", kJigsawPieceSize, kJigsawPieceSize, Png, [](Canvas& c) { paintJigsawMask(c, GridEdge::Last, GridEdge::Inner); }},
+        {"jigsaw/mask_lb.png", kJigsawPieceSize, kJigsawPieceSize, Png, [](Canvas& c) { paintJigsawMask(c, GridEdge::First, GridEdge::Last); }},
+        {"jigsaw/mask_mb.png", kJigsawPieceSize, kJigsawPieceSize, Png, [](Canvas& c) { paintJigsawMask(c, GridEdge::Inner, GridEdge::Last); }},
+        {"jigsaw/mask_rb.png", kJigsawPieceSize, kJigsawPieceSize, Png, [](Canvas& c) { paintJigsawMask(c, GridEdge::Last, GridEdge::Last); }},
+        {"jigsaw/relief_lt.png", kJigsawPieceSize, kJigsawPieceSize, Png, [](Canvas& c) { paintJigsawRelief(c, GridEdge::First, GridEdge::First); }},
+        {"jigsaw/relief_mt.png", kJigsawPieceSize, kJigsawPieceSize, Png, [](Canvas& c) { paintJigsawRelief(c, GridEdge::Inner, GridEdge::First); }},
+        {"jigsaw/relief_rt.png", kJigsawPieceSize, kJigsawPieceSize, Png, [](Canvas& c) { paintJigsawRelief(c, GridEdge::Last, GridEdge::First); }},
+        {"jigsaw/relief_lm.png", kJigsawPieceSize, kJigsawPieceSize, Png, [](Canvas& c) { paintJigsawRelief(c, GridEdge::First, GridEdge::Inner); }},
+        {"jigsaw/relief_mm.png", kJigsawPieceSize, kJigsawPieceSize, Png, [](Canvas& c) { paintJigsawRelief(c, GridEdge::Inner, GridEdge::Inner); }},
+        {"jigsaw/relief_rm.png", kJigsawPieceSize, kJigsawPieceSize, Png, [](Canvas& c) { paintJigsawRelief(c, GridEdge::Last, GridEdge::Inner); }},
+        {"jigsaw/relief_lb.png", kJigsawPieceSize, kJigsawPieceSize, Png, [](Canvas& c) { paintJigsawRelief(c, GridEdge::First, GridEdge::Last); }},
+        {"jigsaw/relief_mb.png", kJigsawPieceSize, kJigsawPieceSize, Png, [](Canvas& c) { paintJigsawRelief(c, GridEdge::Inner, GridEdge::Last); }},
+        {"jigsaw/relief_rb.png", kJigsawPieceSize, kJigsawPieceSize, Png, [](Canvas& c) { paintJigsawRelief(c, GridEdge::Last, GridEdge::Last); }},
+        {"jigsaw/tray.png", 150, 470, Png, paintJigsawTray},
 
         {"clues/clue01.png", 180, 180, Png, [](Canvas& c) { paintClue(c, 1); }},
         {"clues/clue02.png", 180, 180, Png, [](Canvas& c) { paintClue(c, 2); }},
