@@ -9,6 +9,7 @@
 #include "game/kelPda.h"
 #include "game/kelPlayerProfile.h"
 #include "game/kelScore.h"
+#include "game/minigames/jigsaw/kelJigSawGamePiece.h"
 #include "app/kelTrace.h"
 #include "platform/Exception.h"
 #include "platform/audio/AudioDevice.h"
@@ -315,7 +316,11 @@ void kelApplication::updateCursor()
         return;
     if (hit && hit->isKindOf(KEL_TYPE_EDITBOX) && static_cast<kelEditBox*>(hit)->applyCursor(environment.cursor))
         return;
-    environment.cursor->setHardwareCursor(hit && hit == environment.minimizeImage ? "hand" : "arrow");
+    // A jigsaw piece not yet home can be taken (or is in hand).
+    const kelJigSawGamePiece* piece = kelJigSawGamePiece::cast(hit);
+    const bool hand = (hit && hit == environment.minimizeImage)
+                      || (piece && piece->state() != kelJigSawGamePiece::STATE_PLACED);
+    environment.cursor->setHardwareCursor(hand ? "hand" : "arrow");
 }
 
 void kelApplication::drawRootDocument(xuiRenderContext& drawing)

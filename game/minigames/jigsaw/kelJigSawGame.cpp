@@ -22,7 +22,7 @@
 #include "game/kelClock.h"
 #include "game/kelGameHost.h"
 #include "game/kelScore.h"
-#include "platform/crtRand.h"
+#include "game/minigames/kelPuzzleRandom.h"
 #include "xui/game/kelKinds.h"
 #include "xui/xuiButton.h"
 #include "xui/xuiEvent.h"
@@ -43,25 +43,12 @@ namespace kel {
 
 namespace {
 
-float randomReal()
-{
-    return static_cast<float>(crtRand()) / static_cast<float>(kCrtRandMax);
-}
-
-// Fisher-Yates with the project's generator: the same seed deals the same tray.
-void shuffle(std::vector<int32_t>& values)
-{
-    const int32_t n = static_cast<int32_t>(values.size());
-    for (int32_t i = 0; i + 1 < n; ++i)
-        std::swap(values[static_cast<std::size_t>(i)], values[static_cast<std::size_t>(i + crtRand() % (n - i))]);
-}
-
 // Half the pieces are dealt turned by a random quarter (a draw of exactly 1 counts as upright).
 int32_t dealtTurn()
 {
-    if (randomReal() < 0.5f)
+    if (puzzleRandomReal() < 0.5f)
         return 0;
-    const int32_t quarter = static_cast<int32_t>(std::floor(randomReal() * 4.0f));
+    const int32_t quarter = static_cast<int32_t>(std::floor(puzzleRandomReal() * 4.0f));
     return (quarter % 4) * jigsaw::kQuarterTurn;
 }
 
@@ -143,6 +130,8 @@ bool kelJigSawGame::start(xuiNode* contentRoot, const std::string& levelName)
 {
     giveUp();
     hints_.retireAll();
+    // A level dealt again without being released first: its pieces leave the tray before the deal.
+    restorePieces();
     takeContent(contentRoot);
     if (!findParts(contentRoot, levelName))
         return false;
@@ -232,7 +221,7 @@ void kelJigSawGame::dealPieces(const xuiRect&)
 {
     std::vector<int32_t> order(pieces_.size());
     std::iota(order.begin(), order.end(), 0);
-    shuffle(order);
+    puzzleShuffle(order);
     for (int32_t index : order) {
         kelJigSawGamePiece& piece = *pieces_[static_cast<std::size_t>(index)];
         piece.rememberHome();

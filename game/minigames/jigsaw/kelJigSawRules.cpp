@@ -63,7 +63,8 @@ bool canScrollUp(const kelTrayView& view)
 
 bool canScrollDown(const kelTrayView& view, int32_t count)
 {
-    return view.first + view.shown < count;
+    // A tray that shows nothing has no view to move.
+    return view.shown > 0 && view.first + view.shown < count;
 }
 
 kelTrayView viewShowing(int32_t first, int32_t index, int32_t count, int32_t capacity)

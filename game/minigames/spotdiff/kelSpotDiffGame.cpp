@@ -16,6 +16,7 @@
 #include "game/kelClock.h"
 #include "game/kelGameHost.h"
 #include "game/kelScore.h"
+#include "game/minigames/kelPuzzleRandom.h"
 #include "platform/crtRand.h"
 #include "platform/gfLibrary.h"
 #include "xui/xuiButton.h"
@@ -50,20 +51,6 @@ void hideFrom(const std::vector<kelSpotDiffObject*>& objects, std::size_t first)
 {
     for (std::size_t i = first; i < objects.size(); ++i)
         objects[i]->hide();
-}
-
-// A random number from 0 to 1, from the project's generator.
-float randomReal()
-{
-    return static_cast<float>(crtRand()) / static_cast<float>(kCrtRandMax);
-}
-
-// Fisher-Yates with the project's generator: the same seed deals the same level.
-void shuffle(std::vector<int32_t>& values)
-{
-    const int32_t n = static_cast<int32_t>(values.size());
-    for (int32_t i = 0; i + 1 < n; ++i)
-        std::swap(values[static_cast<std::size_t>(i)], values[static_cast<std::size_t>(i + crtRand() % (n - i))]);
 }
 
 void setShownIfChanged(xuiNode* node, bool shown)
@@ -179,7 +166,7 @@ void kelSpotDiffGame::chooseDifferences(const std::vector<kelSpotDiffObject*>& l
 {
     std::vector<int32_t> pairs(static_cast<std::size_t>(pairCount_));
     std::iota(pairs.begin(), pairs.end(), 0);
-    shuffle(pairs);
+    puzzleShuffle(pairs);
     toFind_ = std::clamp(count, 0, pairCount_);
     active_.clear();
     for (int32_t k = 0; k < toFind_; ++k) {
@@ -189,7 +176,7 @@ void kelSpotDiffGame::chooseDifferences(const std::vector<kelSpotDiffObject*>& l
         leftObject.hide();
         rightObject.hide();
         kelSpotDiffObject::pair(leftObject, rightObject);
-        kelSpotDiffObject& difference = randomReal() < 0.5f ? leftObject : rightObject;
+        kelSpotDiffObject& difference = puzzleRandomReal() < 0.5f ? leftObject : rightObject;
         difference.show();
         active_.push_back(&difference);
     }
