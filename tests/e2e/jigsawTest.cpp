@@ -28,7 +28,15 @@ protected:
         game->settle();
         game->send("wait 2500");
         game->settle();
+        // The doors over the puzzle open before it takes the pointer.
+        for (int i = 0; i < 20 && !ready(*game); ++i)
+            game->send("wait 500");
         return game;
+    }
+    static bool ready(GameSession& game)
+    {
+        const std::optional<autoplay::Probe> probe = game.probe();
+        return probe && probe->head.integer("ready") == 1;
     }
     // Picks the piece up with a click, stands it upright over its home, drops it there.
     static void carryHome(GameSession& game, const autoplay::ProbeTarget& piece)

@@ -232,7 +232,7 @@ TEST(kelElementTableTest, GameContainersWithoutAReaderReachTheContainerReader)
         {"leavedialog", KEL_TYPE_LEAVEDIALOG}, {"mission", XUI_TYPE_CONTAINER},
         {"missions", KEL_TYPE_MISSIONS},     {"map", KEL_TYPE_MAP},
         {"pausebutton", KEL_TYPE_PAUSEBUTTON}, {"eyespyanimation", 0},
-        {"score", KEL_TYPE_SCORE},           {"jswimageinfo", 0},
+        {"score", KEL_TYPE_SCORE},           {"jswimageinfo", KEL_TYPE_JIGSAWIMAGEINFO},
     };
     kelXMLExtension factory;
     for (const Case& c : cases) {
