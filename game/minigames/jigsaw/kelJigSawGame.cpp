@@ -377,6 +377,8 @@ bool kelJigSawGame::release(int32_t x, int32_t y)
     const int64_t dy = int64_t{y} - pressPoint_.y;
     if (dx * dx + dy * dy < int64_t{kDragDistance} * kDragDistance)
         return true;
+    if (held_->state() == kelJigSawGamePiece::STATE_GROWING_TO_HELD)
+        held_->standHeld();
     follow(x, y);
     if (held_->state() != kelJigSawGamePiece::STATE_HELD)
         return true;

@@ -138,6 +138,13 @@ void kelJigSawGamePiece::startGrowingToHeld(float fromScale)
     state_ = STATE_GROWING_TO_HELD;
 }
 
+void kelJigSawGamePiece::standHeld()
+{
+    scale_ = 1.0f;
+    applyTransform(static_cast<float>(turn_), scale_);
+    state_ = STATE_HELD;
+}
+
 void kelJigSawGamePiece::startSnapping()
 {
     fromCentre_ = centre();

@@ -75,6 +75,8 @@ public:
     void startTurn();
     // From the tray's scale to full size, then held.
     void startGrowingToHeld(float fromScale);
+    // Grown to full size at once (a drag let go of before the growth ended), held.
+    void standHeld();
     // To its target and upright, then home (the game puts it into "completed").
     void startSnapping();
     // Back to where it was picked up, then loose.

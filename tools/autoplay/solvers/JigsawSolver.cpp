@@ -8,26 +8,36 @@ bool JigsawSolver::play(const Probe& probe, Person& person)
 {
     if (probe.head.integer("ready") != 1)
         return false;
+    const ProbeTarget* chosen = choose(probe);
+    if (!chosen)
+        return false;
+    const std::string kind = chosen->line.text("kind");
+    if (kind == "scroll") {
+        person.click(*chosen);
+        return true;
+    }
+    if (kind == "piece") {
+        person.click(*chosen);
+        person.wait(kGrowMilliseconds);
+    }
+    bringHome(*chosen, person);
+    return true;
+}
+
+const ProbeTarget* JigsawSolver::choose(const Probe& probe)
+{
+    const ProbeTarget* piece = nullptr;
     const ProbeTarget* scroll = nullptr;
     for (const ProbeTarget* target : probe.things()) {
         const std::string kind = target->line.text("kind");
-        if (kind == "held") {
-            bringHome(*target, person);
-            return true;
-        }
-        if (kind == "piece") {
-            person.click(*target);
-            person.wait(kGrowMilliseconds);
-            bringHome(*target, person);
-            return true;
-        }
+        if (kind == "held")
+            return target;
+        if (kind == "piece" && !piece)
+            piece = target;
         if (kind == "scroll" && !scroll)
             scroll = target;
     }
-    if (!scroll)
-        return false;
-    person.click(*scroll);
-    return true;
+    return piece ? piece : scroll;
 }
 
 void JigsawSolver::bringHome(const ProbeTarget& piece, Person& person)

@@ -15,6 +15,8 @@ public:
     static constexpr int kTurnMilliseconds = 350;
 
     bool play(const Probe& probe, Person& person) override;
+    // The piece in hand, else the first piece offered, else a scroll button; null for none.
+    static const ProbeTarget* choose(const Probe& probe);
     SolverTally tally() const override { return tally_; }
 
 private:

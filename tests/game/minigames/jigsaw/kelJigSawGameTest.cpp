@@ -238,6 +238,42 @@ TEST(JigSawGame, aTurnedPieceLandsOnlyOnceTheWheelHasStoodItUpright)
     FAIL() << "no seed dealt a turned piece";
 }
 
+TEST(JigSawGame, aDragDropsThePieceWhereItIsLetGoAndAQuickDragStillLands)
+{
+    JigsawBoard board;
+    board.deal();
+    // A drag let go of far from home: back to the tray.
+    kelJigSawGamePiece& first = *board.tray->visible().front();
+    const xuiPoint grab = board.game->grabPoint(first);
+    board.press(grab);
+    board.move({700, 500});
+    board.send(XUI_EVENT_MOUSEBUTTONUP, 700, 500, 1);
+    EXPECT_TRUE(first.inTray());
+    EXPECT_EQ(board.game->heldPiece(), nullptr);
+    // Turned upright mid-drag, let go at home before the next frame.
+    const xuiPoint home = board.game->homePoint(first);
+    board.press(board.game->grabPoint(first));
+    board.move(home);
+    board.run(0.3f);
+    for (int32_t step = jigsaw::stepsToUpright(first.turn()); step > 0; --step) {
+        board.wheel(home);
+        board.run(0.3f);
+    }
+    board.send(XUI_EVENT_MOUSEBUTTONUP, home.x, home.y, 1);
+    EXPECT_EQ(first.state(), kelJigSawGamePiece::STATE_PLACED);
+    // An upright piece dragged home at once, while it still grows out of the tray.
+    for (kelJigSawGamePiece* piece : board.tray->pieces()) {
+        if (piece->turn() != 0 || !piece->hasFlags(XUI_FLAGS_SHOWN))
+            continue;
+        const xuiPoint target = board.game->homePoint(*piece);
+        board.press(board.game->grabPoint(*piece));
+        board.move(target);
+        board.send(XUI_EVENT_MOUSEBUTTONUP, target.x, target.y, 1);
+        EXPECT_EQ(piece->state(), kelJigSawGamePiece::STATE_PLACED) << piece->id();
+        break;
+    }
+}
+
 TEST(JigSawGame, theHeldPieceIsNotDroppedOverTheTrayNorMidTurn)
 {
     JigsawBoard board;
