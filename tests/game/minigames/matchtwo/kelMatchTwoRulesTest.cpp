@@ -76,7 +76,7 @@ TEST(kelMatchTwoRulesTest, ATurnEndsOnTheSideItWasAskedForWhateverTheTileWasDoin
 }
 
 // Cards 0 and 1 pair (value 1), 2 and 3 (value 2), 4 and 5 (value 3).
-class PlayFixture : public testing::Test {
+class kelMatchTwoPlayTest : public testing::Test {
 protected:
     void SetUp() override { play.deal({{1, 0}, {1, 0}, {2, 0}, {2, 0}, {3, 0}, {3, 0}}, 3); }
 
@@ -102,7 +102,7 @@ protected:
     kelMatchTwoPlay play;
 };
 
-TEST_F(PlayFixture, TwoDifferentTilesAreCheckedAfterTheWaitAndTurnBack)
+TEST_F(kelMatchTwoPlayTest, TwoDifferentTilesAreCheckedAfterTheWaitAndTurnBack)
 {
     EXPECT_EQ(play.click(0), (std::vector<Event>{{Happening::TurnedUp, 0}}));
     EXPECT_EQ(play.click(2), (std::vector<Event>{{Happening::TurnedUp, 2}}));
@@ -117,7 +117,7 @@ TEST_F(PlayFixture, TwoDifferentTilesAreCheckedAfterTheWaitAndTurnBack)
     EXPECT_TRUE(play.clickable(0) && play.clickable(2));
 }
 
-TEST_F(PlayFixture, ClicksThatTurnNothing)
+TEST_F(kelMatchTwoPlayTest, ClicksThatTurnNothing)
 {
     play.click(0);
     EXPECT_TRUE(play.click(0).empty()) << "the first tile again";
@@ -127,7 +127,7 @@ TEST_F(PlayFixture, ClicksThatTurnNothing)
     EXPECT_TRUE(play.click(1).empty()) << "after play stopped";
 }
 
-TEST_F(PlayFixture, AThirdClickWhileTheCheckWaitsResolvesItAndStartsANewSelection)
+TEST_F(kelMatchTwoPlayTest, AThirdClickWhileTheCheckWaitsResolvesItAndStartsANewSelection)
 {
     play.click(0);
     play.click(1);
@@ -138,7 +138,7 @@ TEST_F(PlayFixture, AThirdClickWhileTheCheckWaitsResolvesItAndStartsANewSelectio
     EXPECT_EQ(play.matches(), 1);
 }
 
-TEST_F(PlayFixture, AClickWhileTheSecondTileTurnsLandsItAndChecksFirst)
+TEST_F(kelMatchTwoPlayTest, AClickWhileTheSecondTileTurnsLandsItAndChecksFirst)
 {
     play.click(0);
     run(kelMatchTwoTurn::kSeconds + 0.05f);
@@ -152,7 +152,7 @@ TEST_F(PlayFixture, AClickWhileTheSecondTileTurnsLandsItAndChecksFirst)
 
 // Three clicks faster than a turn: the first tile is still turning up when the third click
 // checks the pair. It must turn down with the second and stay in play.
-TEST_F(PlayFixture, AFirstTileIsNeverLeftFaceUpByFastClicks)
+TEST_F(kelMatchTwoPlayTest, AFirstTileIsNeverLeftFaceUpByFastClicks)
 {
     for (float gap : {0.0f, kFrame, 2 * kFrame}) {
         SCOPED_TRACE(gap);
@@ -170,7 +170,7 @@ TEST_F(PlayFixture, AFirstTileIsNeverLeftFaceUpByFastClicks)
     }
 }
 
-TEST_F(PlayFixture, TheLastPairWinsAndTheEndWaitFinishes)
+TEST_F(kelMatchTwoPlayTest, TheLastPairWinsAndTheEndWaitFinishes)
 {
     for (int pair = 0; pair < 3; ++pair) {
         play.click(2 * pair);
@@ -187,7 +187,7 @@ TEST_F(PlayFixture, TheLastPairWinsAndTheEndWaitFinishes)
     EXPECT_TRUE(play.finished());
 }
 
-TEST(kelMatchTwoPlayTest, PairsToFindOutsideTheBoardMeanEveryPairAndABoardWithoutPairsEndsAtOnce)
+TEST_F(kelMatchTwoPlayTest, PairsToFindOutsideTheBoardMeanEveryPairAndABoardWithoutPairsEndsAtOnce)
 {
     struct Case {
         std::vector<kelMatchTwoFace> faces;
@@ -203,7 +203,6 @@ TEST(kelMatchTwoPlayTest, PairsToFindOutsideTheBoardMeanEveryPairAndABoardWithou
         {{}, 3, 0},
     };
     for (const Case& c : cases) {
-        kelMatchTwoPlay play;
         play.deal(c.faces, c.asked);
         EXPECT_EQ(play.pairsLeft(), c.left) << c.faces.size() << " cards, " << c.asked << " asked";
         if (c.left == 0) {
