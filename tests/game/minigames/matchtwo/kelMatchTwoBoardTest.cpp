@@ -92,11 +92,12 @@ public:
     PairsScreen(const PairsScreen&) = delete;
     PairsScreen& operator=(const PairsScreen&) = delete;
 
-    void press(const kelMatchTwoTile& tile)
+    void press(const kelMatchTwoTile& tile) { send(XUI_EVENT_MOUSEBUTTONDOWN, tile, 1); }
+    void move(const kelMatchTwoTile& tile) { send(XUI_EVENT_MOUSEMOTION, tile, 0); }
+    void send(int32_t type, const kelMatchTwoTile& tile, uint8_t button)
     {
         const xuiRect r = const_cast<kelMatchTwoTile&>(tile).getRect(true);
-        xuiEventTraversal(mouseEvent(XUI_EVENT_MOUSEBUTTONDOWN, r.x + r.w / 2, r.y + r.h / 2, 1))
-            .traverse(screen_.document());
+        xuiEventTraversal(mouseEvent(type, r.x + r.w / 2, r.y + r.h / 2, button)).traverse(screen_.document());
     }
     void run(float seconds, float dt = 1.0f / 30.0f)
     {
@@ -212,6 +213,21 @@ TEST(kelMatchTwoBoardTest, AFormatLineFromDataIsWrittenSafelyAndCut)
         screen.run(1.0f);
         EXPECT_EQ(screen.label("match")->caption(), c.line) << c.format;
     }
+}
+
+// The pointer lights only a card a click would turn; a press turns a card without a move first.
+TEST(kelMatchTwoBoardTest, ThePointerLightsOnlyACardThatAClickWouldTurn)
+{
+    PairsScreen screen;
+    const std::vector<kelMatchTwoTile*> ones = screen.tilesOf(1);
+    screen.press(*ones[0]);
+    EXPECT_EQ(screen.board->play().first(), screen.board->cardOf(ones[0]));
+    screen.run(0.5f);
+    screen.move(*ones[1]);
+    EXPECT_EQ(ones[1]->look(), kelMatchTwoTile::LOOK_HOVERED);
+    screen.move(*ones[0]);
+    EXPECT_EQ(ones[0]->look(), kelMatchTwoTile::LOOK_REST) << "a card already up";
+    EXPECT_EQ(ones[1]->look(), kelMatchTwoTile::LOOK_REST) << "the pointer left it";
 }
 
 TEST(kelMatchTwoBoardTest, GivingUpStopsPlayAndTellsNoOne)
