@@ -8,6 +8,7 @@
 #include "app/kelApplication.h"
 #include "app/kelProbeJigsaw.h"
 #include "app/kelLevelSets.h"
+#include "app/kelProbeMatchTwo.h"
 #include "game/hiddenobject/kelClickPoint.h"
 #include "game/hiddenobject/kelEyeSpyArea.h"
 #include "game/hiddenobject/kelEyeSpySet.h"
@@ -160,6 +161,7 @@ std::string firstLine(const kelApplication& app)
     if (const kelSpotDiffGame* game = spotDifference(app))
         line += spotDifferencePairs(*game);
     line += jigsawProbePairs(app);
+    line += matchTwoProbePairs(app);
     if (!app.shownDialogId.empty())
         line += pair("dialog", app.shownDialogId);
     return line;
@@ -303,6 +305,7 @@ std::vector<std::string> probeLines(const kelApplication& app)
         addSceneItems(app, lines);
     addDifferences(app, lines);
     addJigsawTargets(app, lines);
+    addMatchTwoTiles(app, targetLine, lines);
     addHudButtons(app, lines);
     return lines;
 }

@@ -36,6 +36,9 @@
 #include "minigames/jigsaw/kelJigSawGamePuzzle.h"
 #include "minigames/jigsaw/kelJigSawGameScrollBox.h"
 #include "minigames/jigsaw/kelJigSawImageInfo.h"
+#include "minigames/matchtwo/kelMatchTwoBoard.h"
+#include "minigames/matchtwo/kelMatchTwoGame.h"
+#include "minigames/matchtwo/kelMatchTwoTile.h"
 #include "minigames/spotdiff/kelSpotDiffGame.h"
 #include "minigames/spotdiff/kelSpotDiffObject.h"
 #include "minigames/spotdiff/kelSpotDiffObjects.h"
@@ -137,9 +140,9 @@ constexpr kelElement kElements[] = {
     {"wordsearchgame", KEL_TYPE_WORDSEARCHGAME, F::Container, makePuzzleGame<KEL_TYPE_WORDSEARCHGAME>},
     {"wordsearchgametiles", KEL_TYPE_WORDSEARCHGAMETILES, F::Container, nullptr},
     {"wordsearchgametile", KEL_TYPE_WORDSEARCHGAMETILE, F::Control, nullptr},
-    {"matchtwogame", KEL_TYPE_MATCHTWOGAME, F::Container, makePuzzleGame<KEL_TYPE_MATCHTWOGAME>},
-    {"matchtwogameboard", KEL_TYPE_MATCHTWOGAMEBOARD, F::Container, nullptr},
-    {"matchtwogametile", KEL_TYPE_MATCHTWOGAMETILE, F::Control, nullptr},
+    {"matchtwogame", KEL_TYPE_MATCHTWOGAME, F::Container, make<kelMatchTwoGame>},
+    {"matchtwogameboard", KEL_TYPE_MATCHTWOGAMEBOARD, F::Container, make<kelMatchTwoBoard>},
+    {"matchtwogametile", KEL_TYPE_MATCHTWOGAMETILE, F::Control, make<kelMatchTwoTile>},
     {"matchthreegame", KEL_TYPE_MATCHTHREEGAME, F::Container, makePuzzleGame<KEL_TYPE_MATCHTHREEGAME>},
     {"matchthreegameboard", KEL_TYPE_MATCHTHREEGAMEBOARD, F::Container, nullptr},
     {"matchthreegametile", KEL_TYPE_MATCHTHREEGAMETILE, F::Control, nullptr},
@@ -230,9 +233,9 @@ constexpr kelKindReader kReaders[] = {
     {KEL_TYPE_WORDSEARCHGAME, 1, nullptr},
     {KEL_TYPE_WORDSEARCHGAMETILES, 1, nullptr},
     {KEL_TYPE_WORDSEARCHGAMETILE, 1, nullptr},
-    {KEL_TYPE_MATCHTWOGAME, 1, nullptr},
-    {KEL_TYPE_MATCHTWOGAMEBOARD, 1, nullptr},
-    {KEL_TYPE_MATCHTWOGAMETILE, 1, nullptr},
+    {KEL_TYPE_MATCHTWOGAME, 1, readAs<kelMatchTwoGame>},
+    {KEL_TYPE_MATCHTWOGAMEBOARD, 1, readAs<kelMatchTwoBoard>},
+    {KEL_TYPE_MATCHTWOGAMETILE, 1, readAs<kelMatchTwoTile>},
     {KEL_TYPE_MATCHTHREEGAME, 1, nullptr},
     {KEL_TYPE_MATCHTHREEGAMEBOARD, 1, nullptr},
     {KEL_TYPE_MATCHTHREEGAMETILE, 1, nullptr},

@@ -1,6 +1,7 @@
 #include "ArtCatalogue.h"
 
 #include "ArtJigsaw.h"
+#include "ArtMatchTwo.h"
 #include "ArtPictures.h"
 #include "ArtPuzzlePictures.h"
 
@@ -251,6 +252,23 @@ const std::vector<Picture>& catalogue()
         {"jigsaw/relief_mb.png", kJigsawPieceSize, kJigsawPieceSize, Png, [](Canvas& c) { paintJigsawRelief(c, GridEdge::Inner, GridEdge::Last); }},
         {"jigsaw/relief_rb.png", kJigsawPieceSize, kJigsawPieceSize, Png, [](Canvas& c) { paintJigsawRelief(c, GridEdge::Last, GridEdge::Last); }},
         {"jigsaw/tray.png", 150, 470, Png, paintJigsawTray},
+        {"puzzles/matchtwo/back.png", kCardWidth, kCardHeight, Png, paintCardBack},
+        {"puzzles/matchtwo/back_lit.png", kCardWidth, kCardHeight, Png, paintCardBackLit},
+        {"puzzles/matchtwo/shadow.png", kCardWidth, kCardHeight, Png, paintCardShadow},
+        {"puzzles/matchtwo/face01.png", kCardWidth, kCardHeight, Png, [](Canvas& c) { paintCardFace(c, 1); }},
+        {"puzzles/matchtwo/face02.png", kCardWidth, kCardHeight, Png, [](Canvas& c) { paintCardFace(c, 2); }},
+        {"puzzles/matchtwo/face03.png", kCardWidth, kCardHeight, Png, [](Canvas& c) { paintCardFace(c, 3); }},
+        {"puzzles/matchtwo/face04.png", kCardWidth, kCardHeight, Png, [](Canvas& c) { paintCardFace(c, 4); }},
+        {"puzzles/matchtwo/face05.png", kCardWidth, kCardHeight, Png, [](Canvas& c) { paintCardFace(c, 5); }},
+        {"puzzles/matchtwo/face06.png", kCardWidth, kCardHeight, Png, [](Canvas& c) { paintCardFace(c, 6); }},
+        {"puzzles/matchtwo/face07.png", kCardWidth, kCardHeight, Png, [](Canvas& c) { paintCardFace(c, 7); }},
+        {"puzzles/matchtwo/face08.png", kCardWidth, kCardHeight, Png, [](Canvas& c) { paintCardFace(c, 8); }},
+        {"puzzles/matchtwo/face09.png", kCardWidth, kCardHeight, Png, [](Canvas& c) { paintCardFace(c, 9); }},
+        {"puzzles/matchtwo/face10.png", kCardWidth, kCardHeight, Png, [](Canvas& c) { paintCardFace(c, 10); }},
+        {"puzzles/matchtwo/face11.png", kCardWidth, kCardHeight, Png, [](Canvas& c) { paintCardFace(c, 11); }},
+        {"puzzles/matchtwo/face12.png", kCardWidth, kCardHeight, Png, [](Canvas& c) { paintCardFace(c, 12); }},
+        {"puzzles/matchtwo/face13.png", kCardWidth, kCardHeight, Png, [](Canvas& c) { paintCardFace(c, 13); }},
+        {"puzzles/matchtwo/face14.png", kCardWidth, kCardHeight, Png, [](Canvas& c) { paintCardFace(c, 14); }},
 
         {"clues/clue01.png", 180, 180, Png, [](Canvas& c) { paintClue(c, 1); }},
         {"clues/clue02.png", 180, 180, Png, [](Canvas& c) { paintClue(c, 2); }},

@@ -1,6 +1,7 @@
 #include "SolverCatalogue.h"
 
 #include "JigsawSolver.h"
+#include "MatchTwoSolver.h"
 #include "SceneSolver.h"
 #include "SpotDifferenceSolver.h"
 
@@ -28,6 +29,7 @@ const std::vector<SolverEntry>& catalogue()
         {"scene", make<SceneSolver>},
         {"spotdiff", make<SpotDifferenceSolver>},
         {"jigsaw", make<JigsawSolver>},
+        {"matchtwo", make<MatchTwoSolver>},
     };
     return entries;
 }
