@@ -252,6 +252,7 @@ public:
     kelPuzzleGame* currentPuzzle() const;
     void onPuzzleBegan() override;
     void onGameFinished() override;
+    void onPointsScored() override { checkRankUp(); }
     void setHudButtonsEnabled(bool enabled, bool second, bool third) override;
     // The first-time dialog of spot the difference was closed: the game starts.
     void startSpotDifference();

@@ -7,6 +7,7 @@
 
 #include "app/kelApplication.h"
 #include "app/kelLevelSets.h"
+#include "app/kelProbeTiles.h"
 #include "game/hiddenobject/kelClickPoint.h"
 #include "game/hiddenobject/kelEyeSpyArea.h"
 #include "game/hiddenobject/kelEyeSpySet.h"
@@ -158,6 +159,7 @@ std::string firstLine(const kelApplication& app)
         line += scenePairs(app);
     if (const kelSpotDiffGame* game = spotDifference(app))
         line += spotDifferencePairs(*game);
+    line += tilePuzzlePairs(app);
     if (!app.shownDialogId.empty())
         line += pair("dialog", app.shownDialogId);
     return line;
@@ -300,6 +302,7 @@ std::vector<std::string> probeLines(const kelApplication& app)
     if (app.mode == kModeScene)
         addSceneItems(app, lines);
     addDifferences(app, lines);
+    addTileTargets(app, lines);
     addHudButtons(app, lines);
     return lines;
 }

@@ -82,6 +82,8 @@ public:
     virtual void onGameFinished() {}
     // A found difference or piece has finished its flight.
     virtual void decrementObjectsLeft() {}
+    // A puzzle scored points: the player's rank may have risen.
+    virtual void onPointsScored() {}
     // Enables or disables the HUD's buttons; second and third gate two of them (the game menu and
     // the pause button).
     virtual void setHudButtonsEnabled(bool enabled, bool second, bool third)

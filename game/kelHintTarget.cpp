@@ -2,6 +2,7 @@
 
 #include "hiddenobject/kelEyeSpyArea.h"
 #include "minigames/spotdiff/kelSpotDiffGame.h"
+#include "minigames/tileswap/kelTileGame.h"
 #include "xui/xuiNode.h"
 
 namespace kel {
@@ -17,6 +18,8 @@ kelHintTarget* hintTargetOf(xuiNode* node)
         return static_cast<kelEyeSpyArea*>(node);
     case KEL_TYPE_SPOTDIFFGAME:
         return static_cast<kelSpotDiffGame*>(node);
+    case KEL_TYPE_TILEGAME:
+        return static_cast<kelTileGame*>(node);
     default:
         return nullptr;
     }

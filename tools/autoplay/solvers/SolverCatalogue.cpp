@@ -2,6 +2,8 @@
 
 #include "SceneSolver.h"
 #include "SpotDifferenceSolver.h"
+#include "TileRotateSolver.h"
+#include "TileSwapSolver.h"
 
 #include <vector>
 
@@ -26,6 +28,8 @@ const std::vector<SolverEntry>& catalogue()
     static const std::vector<SolverEntry> entries = {
         {"scene", make<SceneSolver>},
         {"spotdiff", make<SpotDifferenceSolver>},
+        {"tileswap", make<TileSwapSolver>},
+        {"tilerotate", make<TileRotateSolver>},
     };
     return entries;
 }

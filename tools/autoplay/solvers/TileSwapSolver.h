@@ -1,0 +1,19 @@
+// Plays the tile swap from its probe: a tile that is not home is clicked, then the cell it
+// belongs in; every swap sends at least that tile home, so the puzzle takes fewer swaps than it
+// has tiles.
+#pragma once
+
+#include "Solver.h"
+
+namespace kel::autoplay {
+
+class TileSwapSolver : public Solver {
+public:
+    bool play(const Probe& probe, Person& person) override;
+    SolverTally tally() const override { return tally_; }
+
+private:
+    SolverTally tally_;
+};
+
+} // namespace kel::autoplay
