@@ -181,6 +181,11 @@ int32_t kelTilePuzzle::tilesLeft() const
 
 // ---- For the games --------------------------------------------------------------------------
 
+bool kelTilePuzzle::inPlay() const
+{
+    return picture_ && state_ != STATE_IDLE && state_ != STATE_WAITING && state_ != STATE_SOLVED;
+}
+
 int32_t kelTilePuzzle::cellUnder(const xuiEvent& event)
 {
     if (!picture_ || !event.hasPosition())

@@ -103,6 +103,8 @@ protected:
     kelTileBoard* board() const { return board_; }
     std::vector<kelTilePiece*>& cells() { return tiles_; }
     void setState(State state) { state_ = state; }
+    // Dealt, the doors open and not yet solved or given up: clicks on the grid are the game's.
+    bool inPlay() const;
     // The cell under an event's position while the picture is there, else -1.
     int32_t cellUnder(const xuiEvent& event);
     // Shows mark over cell (moved by the board's offset) at full alpha, ready to pulse.

@@ -80,7 +80,7 @@ void kelTileGame::hideMarks()
 bool kelTileGame::handleEvent(const xuiEvent& event)
 {
     setHovering(false);
-    if (!picture())
+    if (!inPlay())
         return false;
     const int32_t cell = cellUnder(event);
     if (event.type == XUI_EVENT_MOUSEMOTION && acceptsInput()) {
