@@ -20,7 +20,7 @@ protected:
     // Ann's game taken up from the menu in the puzzle of a level, its doors open.
     std::unique_ptr<GameSession> takeUpAnnsPuzzle(const std::string& attributes)
     {
-        writeAnn("mission=\"1\" isfirsttimemap=\"false\" isminigame=\"true\" isfirsttimetilegame=\"false\" "
+        writeAnn("isfirsttimemap=\"false\" isminigame=\"true\" isfirsttimetilegame=\"false\" "
                  "isfirsttimetilerotgame=\"false\" " + attributes);
         auto game = start();
         game->click("adventureBtn");
@@ -55,7 +55,7 @@ protected:
 
 TEST_F(TilePuzzlesTest, TheTileSwapOfTheThirdLevelIsSolvedWithClicksAndGoesOnToTheClue)
 {
-    auto game = takeUpAnnsPuzzle("level=\"3\" clues=\"2\" levelscore=\"1000\"");
+    auto game = takeUpAnnsPuzzle("mission=\"1\" level=\"3\" clues=\"2\" levelscore=\"1000\"");
     ASSERT_TRUE(game->state().starts_with("mode=6 screen=10 ")) << game->state() << game->transcript();
     ASSERT_EQ(headValue(*game, "tiles"), 9);
     int swaps = 0;
@@ -88,7 +88,7 @@ TEST_F(TilePuzzlesTest, TheTileSwapOfTheThirdLevelIsSolvedWithClicksAndGoesOnToT
 
 TEST_F(TilePuzzlesTest, TheTileRotationOfTheSixthLevelIsSolvedWithClicksAndTheWheel)
 {
-    auto game = takeUpAnnsPuzzle("level=\"6\" clues=\"5\"");
+    auto game = takeUpAnnsPuzzle("mission=\"2\" level=\"6\" clues=\"5\"");
     ASSERT_TRUE(game->state().starts_with("mode=7 screen=11 ")) << game->state() << game->transcript();
     ASSERT_EQ(headValue(*game, "tiles"), 9);
     for (int look = 0; look < 40 && headValue(*game, "tiles") > 0; ++look) {
