@@ -11,6 +11,9 @@ class TileSwapSolver : public Solver {
 public:
     bool play(const Probe& probe, Person& person) override;
     SolverTally tally() const override { return tally_; }
+    // What to click next: with a tile chosen the cell its home names, else the first tile away
+    // from home; null when the probe offers neither.
+    static const ProbeTarget* choose(const Probe& probe);
 
 private:
     SolverTally tally_;
