@@ -54,8 +54,8 @@ inline const kelHudLayout kLayouts[] = {
     {kModeSpotDifference, false, {P::BUTTON_HINT, P::BUTTON_MENU, P::BUTTON_SKIP, P::BUTTON_PAUSE}, {P::COUNTER_LEVEL},
      kNoNote, true, {kSpotDifferenceNote}},
     // The tile swap has the hint button too.
-    {kModeTileSwap, false, {P::BUTTON_HINT, P::BUTTON_MENU, P::BUTTON_SKIP, P::BUTTON_PAUSE}, {P::COUNTER_LEVEL}, kNoNote,
-     true, {kPuzzleNote}},
+    {kModeTileSwap, false, {P::BUTTON_HINT, P::BUTTON_MENU, P::BUTTON_SKIP, P::BUTTON_PAUSE}, {P::COUNTER_LEVEL},
+     kNoNote, true, {kPuzzleNote}},
     {kAnyPuzzleMode, false, {P::BUTTON_MENU, P::BUTTON_SKIP, P::BUTTON_PAUSE}, {P::COUNTER_LEVEL}, kNoNote, true,
      {kPuzzleNote}},
 };

@@ -49,9 +49,11 @@ void addTurnTargets(const kelTileRotGame& game, std::vector<std::string>& lines)
 {
     for (int32_t cell = 0; cell < game.grid().cellCount(); ++cell) {
         const kelTileRotGameObject* tile = game.tileIn(cell);
-        if (tile && !tile->locked())
-            lines.push_back(target(tile->id(), game.grid().cellCentre(cell),
-                                   "kind=tile cell=" + std::to_string(cell) + " turn=" + std::to_string(tile->quarters())));
+        if (!tile || tile->locked())
+            continue;
+        const std::string pairs =
+            "kind=tile cell=" + std::to_string(cell) + " turn=" + std::to_string(tile->quarters());
+        lines.push_back(target(tile->id(), game.grid().cellCentre(cell), pairs));
     }
 }
 

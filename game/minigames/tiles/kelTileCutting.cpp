@@ -41,7 +41,8 @@ std::unique_ptr<xuiTexture> cutTile(const xuiTexture& picture, const xuiRect& re
     const GfTexture& source = *picture.handle();
     const GfTexture* shape = mask && mask->hasPixels() ? mask->handle() : nullptr;
     const GfPixelFormat format = kGfFormatARGB8888;
-    GfTexture* tile = gfSDLCreateTexture(region.w, region.h, 32, format.rmask, format.gmask, format.bmask, format.amask);
+    GfTexture* tile =
+        gfSDLCreateTexture(region.w, region.h, 32, format.rmask, format.gmask, format.bmask, format.amask);
     if (!tile || !tile->pixels)
         return nullptr;
     tile->alpha = 255;
@@ -61,8 +62,8 @@ std::unique_ptr<xuiTexture> cutTile(const xuiTexture& picture, const xuiRect& re
                                                    : 255;
                 if (shape && alpha < kMaskHole)
                     alpha = 0;
-                colour = (uint32_t{channel(p, source.format.rmask)} << 16) | (uint32_t{channel(p, source.format.gmask)} << 8)
-                         | channel(p, source.format.bmask);
+                colour = (uint32_t{channel(p, source.format.rmask)} << 16)
+                         | (uint32_t{channel(p, source.format.gmask)} << 8) | channel(p, source.format.bmask);
             }
             out[x] = alpha == 0 ? 0u : (alpha << 24) | colour;
         }

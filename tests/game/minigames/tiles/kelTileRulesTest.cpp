@@ -87,7 +87,8 @@ TEST(kelTileRulesTest, AMoveIsQuickerTheFurtherItGoesButNeverInstantOrBackwards)
 {
     const struct {
         float distance, seconds;
-    } cases[] = {{0.0f, 0.45f}, {588.0f, 0.225f}, {1000.0f, 0.0673f}, {1176.0f, 0.05f}, {1280.0f, 0.05f}, {5000.0f, 0.05f}};
+    } cases[] = {{0.0f, 0.45f},    {588.0f, 0.225f}, {1000.0f, 0.0673f},
+                 {1176.0f, 0.05f}, {1280.0f, 0.05f}, {5000.0f, 0.05f}};
     for (const auto& c : cases)
         EXPECT_NEAR(tileMoveSeconds(c.distance), c.seconds, 0.001f) << c.distance;
 }

@@ -82,8 +82,9 @@ public:
         score.setHost(&host);
         xmlConfigParser values;
         const std::string points = std::to_string(kPointsPerTile);
-        values.load(folder_.write("scoring.xml", "<xui><kTileGameTileSwap>" + points + "</kTileGameTileSwap><kTileRotationInPlace>"
-                                                     + points + "</kTileRotationInPlace><kHintPenalty>"
+        values.load(folder_.write("scoring.xml", "<xui><kTileGameTileSwap>" + points
+                                                     + "</kTileGameTileSwap><kTileRotationInPlace>" + points
+                                                     + "</kTileRotationInPlace><kHintPenalty>"
                                                      + std::to_string(kHintPenalty) + "</kHintPenalty></xui>"));
         score.loadValues(values);
         host.score = &score;
@@ -144,11 +145,13 @@ public:
 private:
     static std::string screenText(const char* gameElement, const TileBoardShape& shape, bool withPicture)
     {
-        const int32_t cells = std::max(std::atoi(shape.rows.c_str()), 0) * std::max(std::atoi(shape.columns.c_str()), 0);
+        const int32_t cells =
+            std::max(std::atoi(shape.rows.c_str()), 0) * std::max(std::atoi(shape.columns.c_str()), 0);
         std::string overlays;
         for (int32_t i = 0; i < cells; ++i)
             overlays += "<image id=\"overlay" + std::to_string(i) + "\" w=\"20\" h=\"20\"/>";
-        const std::string picture = withPicture ? R"(<image id="minigame_lvl" x="100" y="50" w="60" h="40" flags="traverse"/>)" : "";
+        const std::string picture =
+            withPicture ? R"(<image id="minigame_lvl" x="100" y="50" w="60" h="40" flags="traverse"/>)" : "";
         return std::string(R"(<sfx id="found"/><sfx id="clicked"/>
           <vnr:)") + gameElement + R"( id="game" x="0" y="0" w="1024" h="620" foundsfx="found" clickedsfx="clicked">
             <container id="screenparts" x="0" y="0" w="1024" h="620">)" + picture + R"(

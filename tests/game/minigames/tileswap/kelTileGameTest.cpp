@@ -60,7 +60,9 @@ TEST_F(kelTileGameTest, TheDealLaysEveryTileOnTheGridAwayFromHomeAndPlayBeginsBy
         kelTilePiece* tile = game().tiles()[cell];
         EXPECT_NE(tile->home(), static_cast<int32_t>(cell));
         const xuiRect r = tile->getRect(true);
-        EXPECT_EQ((xuiPoint{r.x, r.y}), (xuiPoint{100 + 20 * static_cast<int32_t>(cell % 3), 50 + 20 * static_cast<int32_t>(cell / 3)}));
+        const auto column = static_cast<int32_t>(cell % 3);
+        const auto row = static_cast<int32_t>(cell / 3);
+        EXPECT_EQ((xuiPoint{r.x, r.y}), (xuiPoint{100 + 20 * column, 50 + 20 * row}));
         ASSERT_NE(tile->overlay(), nullptr);
         EXPECT_EQ(tile->overlay()->getRect(true).x, r.x) << "the overlay goes with the tile";
     }
