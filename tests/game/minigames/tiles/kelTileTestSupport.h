@@ -1,13 +1,15 @@
 // Support for the tile puzzle tests: a host that records what a game tells it and a puzzle screen
 // written in code. The picture "minigame_lvl" stands at (100, 50), 60 x 40 pixels, each pixel a
 // colour of its own; the board cuts it into 2 rows of 3 tiles of 20 x 20 (other grids on request).
-// The score keeper pays kPointsPerTile for each tile or line and charges kHintPenalty.
+// The score keeper pays kPointsPerTile for each tile or line and charges kHintPenalty; the HUD's
+// hint button serves the tile swap.
 #pragma once
 
 #include "../../kelGameDocument.h"
 #include "../../kelHudTestSupport.h"
 
 #include "game/kelGameHost.h"
+#include "game/kelHint.h"
 #include "game/kelScore.h"
 #include "game/minigames/tiles/kelTilePiece.h"
 #include "game/minigames/tiles/kelTilePuzzle.h"
@@ -28,6 +30,7 @@ namespace kel::test {
 // Records the game's calls in order: "hud 0 0 0", "points", "finished".
 class TileHost : public kelGameHost {
 public:
+    int32_t currentMode() const override { return 6; }
     kelScore* scoreKeeper() const override { return score; }
     void onGameFinished() override { calls.push_back("finished"); }
     void onPointsScored() override { calls.push_back("points"); }
@@ -79,6 +82,8 @@ public:
             doc_.byId<xuiImage>("minigame_lvl")->setTexture(picture_.get());
         }
         game->setHost(&host);
+        hint = kelHint::cast(doc_.byId("hint"));
+        hint->setHost(&host);
         score.setHost(&host);
         xmlConfigParser values;
         const std::string points = std::to_string(kPointsPerTile);
@@ -141,6 +146,7 @@ public:
     kelScore score;
     kelTilePuzzle* game = nullptr;
     xuiContainer* content = nullptr;
+    kelHint* hint = nullptr; // the HUD's hint button, serving the tile swap
 
 private:
     static std::string screenText(const char* gameElement, const TileBoardShape& shape, bool withPicture)
@@ -166,7 +172,8 @@ private:
                 <image id="tile_selected" w="20" h="20" flags="traverse"/>
               </container>
             </vnr:)" + shape.element + R"(>
-          </vnr:)" + gameElement + ">";
+          </vnr:)" + gameElement + R"(>
+          <vnr:hahint id="hint" x="0" y="700" w="10" h="10" tilegame="game"/>)";
     }
 
     ScratchFolder folder_;

@@ -149,6 +149,28 @@ TEST_F(kelTileGameTest, TheHintBlinksAMisplacedTileAndItsHomeThenGivesPlayBack)
     EXPECT_TRUE(screen.byId<xuiImage>("tile_select")->hasFlags(XUI_FLAGS_SHOWN));
 }
 
+TEST_F(kelTileGameTest, TheHudsHintButtonChargesTheHintOnlyWhenOneIsShown)
+{
+    screen.deal();
+    swap(cellOfTile(0), 0); // points to pay the hint from
+    const int32_t earned = screen.score.score();
+    ASSERT_GT(earned, test::kHintPenalty);
+    screen.hint->onClick();
+    EXPECT_EQ(game().state(), kelTilePuzzle::STATE_HINT);
+    EXPECT_EQ(screen.score.score(), earned - test::kHintPenalty);
+    screen.run(kelTileGame::kHintSeconds + 0.1f);
+    screen.hint->resetMeter();
+    const int32_t first = cellOfTile(1);
+    int32_t second = 0;
+    while (second == first || game().tiles()[static_cast<std::size_t>(second)]->locked())
+        ++second;
+    screen.press(screen.centreOf(first));
+    screen.press(screen.centreOf(second));
+    ASSERT_EQ(game().state(), kelTilePuzzle::STATE_SWAPPING);
+    screen.hint->onClick();
+    EXPECT_EQ(screen.score.score(), earned - test::kHintPenalty) << "no hint mid-swap, nothing charged";
+}
+
 // A hint during a swap would leave the cells unexchanged and the board unsolvable.
 TEST_F(kelTileGameTest, AHintDuringASwapIsRefusedAndTheSwapCompletes)
 {
