@@ -56,6 +56,9 @@ inline const kelHudLayout kLayouts[] = {
     // The jigsaw has the hint button too.
     {kModeJigsaw, false, {P::BUTTON_HINT, P::BUTTON_MENU, P::BUTTON_SKIP, P::BUTTON_PAUSE}, {P::COUNTER_LEVEL}, kNoNote,
      true, {kPuzzleNote}},
+    // The tile swap has the hint button too.
+    {kModeTileSwap, false, {P::BUTTON_HINT, P::BUTTON_MENU, P::BUTTON_SKIP, P::BUTTON_PAUSE}, {P::COUNTER_LEVEL},
+     kNoNote, true, {kPuzzleNote}},
     {kAnyPuzzleMode, false, {P::BUTTON_MENU, P::BUTTON_SKIP, P::BUTTON_PAUSE}, {P::COUNTER_LEVEL}, kNoNote, true,
      {kPuzzleNote}},
 };

@@ -9,6 +9,7 @@
 #include "app/kelProbeJigsaw.h"
 #include "app/kelLevelSets.h"
 #include "app/kelProbeMatchTwo.h"
+#include "app/kelProbeTiles.h"
 #include "game/hiddenobject/kelClickPoint.h"
 #include "game/hiddenobject/kelEyeSpyArea.h"
 #include "game/hiddenobject/kelEyeSpySet.h"
@@ -162,6 +163,7 @@ std::string firstLine(const kelApplication& app)
         line += spotDifferencePairs(*game);
     line += jigsawProbePairs(app);
     line += matchTwoProbePairs(app);
+    line += tilePuzzlePairs(app);
     if (!app.shownDialogId.empty())
         line += pair("dialog", app.shownDialogId);
     return line;
@@ -306,6 +308,7 @@ std::vector<std::string> probeLines(const kelApplication& app)
     addDifferences(app, lines);
     addJigsawTargets(app, lines);
     addMatchTwoTiles(app, targetLine, lines);
+    addTileTargets(app, lines);
     addHudButtons(app, lines);
     return lines;
 }

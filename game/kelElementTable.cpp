@@ -42,6 +42,12 @@
 #include "minigames/spotdiff/kelSpotDiffGame.h"
 #include "minigames/spotdiff/kelSpotDiffObject.h"
 #include "minigames/spotdiff/kelSpotDiffObjects.h"
+#include "minigames/tilerotate/kelTileRotGame.h"
+#include "minigames/tilerotate/kelTileRotGameObject.h"
+#include "minigames/tilerotate/kelTileRotGameObjects.h"
+#include "minigames/tileswap/kelTileGame.h"
+#include "minigames/tileswap/kelTileGameObject.h"
+#include "minigames/tileswap/kelTileGameObjects.h"
 #include "xui/game/kelAllButton.h"
 #include "xui/game/kelDialogImage.h"
 #include "xui/game/kelEditBox.h"
@@ -131,12 +137,12 @@ constexpr kelElement kElements[] = {
     {"spotdiffgame", KEL_TYPE_SPOTDIFFGAME, F::Container, make<kelSpotDiffGame>},
     {"spotdiffobjects", KEL_TYPE_SPOTDIFFOBJECTS, F::Container, make<kelSpotDiffObjects>},
     {"spotdiffobject", KEL_TYPE_SPOTDIFFOBJECT, F::Image, make<kelSpotDiffObject>},
-    {"tilegame", KEL_TYPE_TILEGAME, F::Container, makePuzzleGame<KEL_TYPE_TILEGAME>},
-    {"tilegameobjects", KEL_TYPE_TILEGAMEOBJECTS, F::Container, nullptr},
-    {"tilegameobject", KEL_TYPE_TILEGAMEOBJECT, F::Image, nullptr},
-    {"tilerotgame", KEL_TYPE_TILEROTGAME, F::Container, makePuzzleGame<KEL_TYPE_TILEROTGAME>},
-    {"tilerotgameobjects", KEL_TYPE_TILEROTGAMEOBJECTS, F::Container, nullptr},
-    {"tilerotgameobject", KEL_TYPE_TILEROTGAMEOBJECT, F::Image, nullptr},
+    {"tilegame", KEL_TYPE_TILEGAME, F::Container, make<kelTileGame>},
+    {"tilegameobjects", KEL_TYPE_TILEGAMEOBJECTS, F::Container, make<kelTileGameObjects>},
+    {"tilegameobject", KEL_TYPE_TILEGAMEOBJECT, F::Image, make<kelTileGameObject>},
+    {"tilerotgame", KEL_TYPE_TILEROTGAME, F::Container, make<kelTileRotGame>},
+    {"tilerotgameobjects", KEL_TYPE_TILEROTGAMEOBJECTS, F::Container, make<kelTileRotGameObjects>},
+    {"tilerotgameobject", KEL_TYPE_TILEROTGAMEOBJECT, F::Image, make<kelTileRotGameObject>},
     {"wordsearchgame", KEL_TYPE_WORDSEARCHGAME, F::Container, makePuzzleGame<KEL_TYPE_WORDSEARCHGAME>},
     {"wordsearchgametiles", KEL_TYPE_WORDSEARCHGAMETILES, F::Container, nullptr},
     {"wordsearchgametile", KEL_TYPE_WORDSEARCHGAMETILE, F::Control, nullptr},
@@ -224,11 +230,11 @@ constexpr kelKindReader kReaders[] = {
     // Plain values, the same in either pass: read at the start tag.
     {KEL_TYPE_SPOTDIFFOBJECTS, 0, readAs<kelSpotDiffObjects>},
     {KEL_TYPE_SPOTDIFFOBJECT, 0, readAs<kelSpotDiffObject>},
-    {KEL_TYPE_TILEGAME, 1, nullptr},
-    {KEL_TYPE_TILEGAMEOBJECTS, 1, nullptr},
+    {KEL_TYPE_TILEGAME, 1, readAs<kelTileGame>},
+    {KEL_TYPE_TILEGAMEOBJECTS, 1, readAs<kelTileGameObjects>},
     {KEL_TYPE_TILEGAMEOBJECT, 1, nullptr},
-    {KEL_TYPE_TILEROTGAME, 1, nullptr},
-    {KEL_TYPE_TILEROTGAMEOBJECTS, 1, nullptr},
+    {KEL_TYPE_TILEROTGAME, 1, readAs<kelTileRotGame>},
+    {KEL_TYPE_TILEROTGAMEOBJECTS, 1, readAs<kelTileRotGameObjects>},
     {KEL_TYPE_TILEROTGAMEOBJECT, 1, nullptr},
     {KEL_TYPE_WORDSEARCHGAME, 1, nullptr},
     {KEL_TYPE_WORDSEARCHGAMETILES, 1, nullptr},

@@ -82,7 +82,7 @@ public:
     virtual void onGameFinished() {}
     // A found difference or piece has finished its flight.
     virtual void decrementObjectsLeft() {}
-    // A puzzle game added points to the score keeper: the player's rank may have risen.
+    // A puzzle scored points: the player's rank may have risen.
     virtual void onPointsScored() {}
     // Enables or disables the HUD's buttons; second and third gate two of them (the game menu and
     // the pause button).

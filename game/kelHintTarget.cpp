@@ -3,6 +3,7 @@
 #include "hiddenobject/kelEyeSpyArea.h"
 #include "minigames/jigsaw/kelJigSawGame.h"
 #include "minigames/spotdiff/kelSpotDiffGame.h"
+#include "minigames/tileswap/kelTileGame.h"
 #include "xui/xuiNode.h"
 
 namespace kel {
@@ -20,6 +21,8 @@ kelHintTarget* hintTargetOf(xuiNode* node)
         return static_cast<kelSpotDiffGame*>(node);
     case KEL_TYPE_JIGSAWGAME:
         return static_cast<kelJigSawGame*>(node);
+    case KEL_TYPE_TILEGAME:
+        return static_cast<kelTileGame*>(node);
     default:
         return nullptr;
     }

@@ -4,6 +4,7 @@
 #include "ArtMatchTwo.h"
 #include "ArtPictures.h"
 #include "ArtPuzzlePictures.h"
+#include "ArtTiles.h"
 
 namespace kel::art {
 
@@ -307,6 +308,51 @@ const std::vector<Picture>& catalogue()
         {"howto/blockpuzzle.png", 260, 170, Png, [](Canvas& c) { paintHowToPlay(c, HowTo::BlockPuzzle); }},
         {"howto/place.png", 260, 170, Png, [](Canvas& c) { paintHowToPlay(c, HowTo::Place); }},
         {"howto/skip.png", 260, 170, Png, [](Canvas& c) { paintHowToPlay(c, HowTo::Skip); }},
+
+        // The tile puzzles: each level's picture and thumbnail, the tiles' bevels and marks by size.
+        {"tiles/p1_03.jpg", 600, 420, Jpeg, [](Canvas& c) { paintTilePicture(c, TilePuzzle::P1_03); }},
+        {"tiles/p1_03_thumb.jpg", 150, 105, Jpeg, [](Canvas& c) { paintTilePicture(c, TilePuzzle::P1_03); }},
+        {"tiles/p1_13.jpg", 600, 420, Jpeg, [](Canvas& c) { paintTilePicture(c, TilePuzzle::P1_13); }},
+        {"tiles/p1_13_thumb.jpg", 150, 105, Jpeg, [](Canvas& c) { paintTilePicture(c, TilePuzzle::P1_13); }},
+        {"tiles/p2_01.jpg", 600, 420, Jpeg, [](Canvas& c) { paintTilePicture(c, TilePuzzle::P2_01); }},
+        {"tiles/p2_01_thumb.jpg", 150, 105, Jpeg, [](Canvas& c) { paintTilePicture(c, TilePuzzle::P2_01); }},
+        {"tiles/p2_11.jpg", 600, 420, Jpeg, [](Canvas& c) { paintTilePicture(c, TilePuzzle::P2_11); }},
+        {"tiles/p2_11_thumb.jpg", 150, 105, Jpeg, [](Canvas& c) { paintTilePicture(c, TilePuzzle::P2_11); }},
+        {"tiles/p2_23.jpg", 600, 420, Jpeg, [](Canvas& c) { paintTilePicture(c, TilePuzzle::P2_23); }},
+        {"tiles/p2_23_thumb.jpg", 150, 105, Jpeg, [](Canvas& c) { paintTilePicture(c, TilePuzzle::P2_23); }},
+        {"tiles/p1_06.jpg", 432, 432, Jpeg, [](Canvas& c) { paintTilePicture(c, TilePuzzle::P1_06); }},
+        {"tiles/p1_06_thumb.jpg", 150, 150, Jpeg, [](Canvas& c) { paintTilePicture(c, TilePuzzle::P1_06); }},
+        {"tiles/p1_16.jpg", 432, 432, Jpeg, [](Canvas& c) { paintTilePicture(c, TilePuzzle::P1_16); }},
+        {"tiles/p1_16_thumb.jpg", 150, 150, Jpeg, [](Canvas& c) { paintTilePicture(c, TilePuzzle::P1_16); }},
+        {"tiles/p1_25.jpg", 432, 432, Jpeg, [](Canvas& c) { paintTilePicture(c, TilePuzzle::P1_25); }},
+        {"tiles/p1_25_thumb.jpg", 150, 150, Jpeg, [](Canvas& c) { paintTilePicture(c, TilePuzzle::P1_25); }},
+        {"tiles/p2_05.jpg", 432, 432, Jpeg, [](Canvas& c) { paintTilePicture(c, TilePuzzle::P2_05); }},
+        {"tiles/p2_05_thumb.jpg", 150, 150, Jpeg, [](Canvas& c) { paintTilePicture(c, TilePuzzle::P2_05); }},
+        {"tiles/p2_15.jpg", 432, 432, Jpeg, [](Canvas& c) { paintTilePicture(c, TilePuzzle::P2_15); }},
+        {"tiles/p2_15_thumb.jpg", 150, 150, Jpeg, [](Canvas& c) { paintTilePicture(c, TilePuzzle::P2_15); }},
+        {"tiles/bevel_200x140.png", 200, 140, Png, paintTileBevel},
+        {"tiles/hover_200x140.png", 200, 140, Png, paintTileHover},
+        {"tiles/chosen_200x140.png", 200, 140, Png, paintTileChosen},
+        {"tiles/bevel_150x140.png", 150, 140, Png, paintTileBevel},
+        {"tiles/hover_150x140.png", 150, 140, Png, paintTileHover},
+        {"tiles/chosen_150x140.png", 150, 140, Png, paintTileChosen},
+        {"tiles/bevel_150x105.png", 150, 105, Png, paintTileBevel},
+        {"tiles/hover_150x105.png", 150, 105, Png, paintTileHover},
+        {"tiles/chosen_150x105.png", 150, 105, Png, paintTileChosen},
+        {"tiles/bevel_120x105.png", 120, 105, Png, paintTileBevel},
+        {"tiles/hover_120x105.png", 120, 105, Png, paintTileHover},
+        {"tiles/chosen_120x105.png", 120, 105, Png, paintTileChosen},
+        {"tiles/bevel_120x84.png", 120, 84, Png, paintTileBevel},
+        {"tiles/hover_120x84.png", 120, 84, Png, paintTileHover},
+        {"tiles/chosen_120x84.png", 120, 84, Png, paintTileChosen},
+        {"tiles/bevel_144x144.png", 144, 144, Png, paintTileBevel},
+        {"tiles/hover_144x144.png", 144, 144, Png, paintTileHover},
+        {"tiles/bevel_108x108.png", 108, 108, Png, paintTileBevel},
+        {"tiles/hover_108x108.png", 108, 108, Png, paintTileHover},
+        {"tiles/bevel_72x72.png", 72, 72, Png, paintTileBevel},
+        {"tiles/hover_72x72.png", 72, 72, Png, paintTileHover},
+        {"tiles/mount_swap.png", 640, 460, Png, paintTileMount},
+        {"tiles/mount_turn.png", 472, 472, Png, paintTileMount},
     };
     return pictures;
 }

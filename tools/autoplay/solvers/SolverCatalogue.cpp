@@ -4,6 +4,8 @@
 #include "MatchTwoSolver.h"
 #include "SceneSolver.h"
 #include "SpotDifferenceSolver.h"
+#include "TileRotateSolver.h"
+#include "TileSwapSolver.h"
 
 #include <vector>
 
@@ -30,6 +32,8 @@ const std::vector<SolverEntry>& catalogue()
         {"spotdiff", make<SpotDifferenceSolver>},
         {"jigsaw", make<JigsawSolver>},
         {"matchtwo", make<MatchTwoSolver>},
+        {"tileswap", make<TileSwapSolver>},
+        {"tilerotate", make<TileRotateSolver>},
     };
     return entries;
 }
