@@ -132,6 +132,7 @@ void kelGameStart::beginBonusGame(kelPlayerProfile& profile)
         return;
     profile.unlimitedRunning = true;
     profile.unlimitedMode = kUnlimitedBonusGame;
+    app_.loadBonusLevel();
     app_.gotoScreen(kScreenMatchThree);
 }
 

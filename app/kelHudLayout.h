@@ -53,6 +53,11 @@ inline const kelHudLayout kLayouts[] = {
     // Spot the difference has the hint button too.
     {kModeSpotDifference, false, {P::BUTTON_HINT, P::BUTTON_MENU, P::BUTTON_SKIP, P::BUTTON_PAUSE}, {P::COUNTER_LEVEL},
      kNoNote, true, {kSpotDifferenceNote}},
+    // Match three has the hint and the shuffle buttons, in the story and in the bonus game.
+    {kModeMatchThree, false, {P::BUTTON_HINT, P::BUTTON_MENU, P::BUTTON_SHUFFLE, P::BUTTON_SKIP, P::BUTTON_PAUSE},
+     {P::COUNTER_LEVEL}, kNoNote, true, {kPuzzleNote}},
+    {kModeMatchThree, true, {P::BUTTON_HINT, P::BUTTON_MENU, P::BUTTON_SHUFFLE, P::BUTTON_SKIP, P::BUTTON_PAUSE},
+     {P::COUNTER_BONUS_GAME}, kNoNote, true, {kPuzzleNote}},
     {kAnyPuzzleMode, false, {P::BUTTON_MENU, P::BUTTON_SKIP, P::BUTTON_PAUSE}, {P::COUNTER_LEVEL}, kNoNote, true,
      {kPuzzleNote}},
 };

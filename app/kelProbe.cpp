@@ -20,6 +20,7 @@
 #include "game/kelPlayerProfile.h"
 #include "game/kelScore.h"
 #include "game/kelSceneButton.h"
+#include "app/kelProbeMatchThree.h"
 #include "game/minigames/spotdiff/kelSpotDiffGame.h"
 #include "game/minigames/spotdiff/kelSpotDiffObject.h"
 #include "xui/game/kelAllButton.h"
@@ -158,6 +159,7 @@ std::string firstLine(const kelApplication& app)
         line += scenePairs(app);
     if (const kelSpotDiffGame* game = spotDifference(app))
         line += spotDifferencePairs(*game);
+    line += matchThreeProbePairs(app);
     if (!app.shownDialogId.empty())
         line += pair("dialog", app.shownDialogId);
     return line;
@@ -300,6 +302,7 @@ std::vector<std::string> probeLines(const kelApplication& app)
     if (app.mode == kModeScene)
         addSceneItems(app, lines);
     addDifferences(app, lines);
+    addMatchThreeProbeTargets(app, lines);
     addHudButtons(app, lines);
     return lines;
 }

@@ -1,6 +1,7 @@
 #include "kelHintTarget.h"
 
 #include "hiddenobject/kelEyeSpyArea.h"
+#include "minigames/matchthree/kelMatchThreeGame.h"
 #include "minigames/spotdiff/kelSpotDiffGame.h"
 #include "xui/xuiNode.h"
 
@@ -17,6 +18,8 @@ kelHintTarget* hintTargetOf(xuiNode* node)
         return static_cast<kelEyeSpyArea*>(node);
     case KEL_TYPE_SPOTDIFFGAME:
         return static_cast<kelSpotDiffGame*>(node);
+    case KEL_TYPE_MATCHTHREEGAME:
+        return static_cast<kelMatchThreeGame*>(node);
     default:
         return nullptr;
     }

@@ -1,6 +1,7 @@
 #include "ArtCatalogue.h"
 
 #include "ArtPictures.h"
+#include "ArtMatchThree.h"
 #include "ArtPuzzlePictures.h"
 
 namespace kel::art {
@@ -224,6 +225,47 @@ const std::vector<Picture>& catalogue()
         {"puzzles/spot_back.png", 414, 496, Png, paintSpotMount},
         {"puzzles/spot_front.png", 414, 496, Png, paintSpotFrame},
         {"puzzles/crosshair.png", 108, 116, Png, paintCrosshair},
+
+        {"puzzles/m3/piece1.png", 56, 56, Png, [](Canvas& c) { paintMatchThreePiece(c, 1, PieceLook::Normal); }},
+        {"puzzles/m3/piece1_hover.png", 56, 56, Png, [](Canvas& c) { paintMatchThreePiece(c, 1, PieceLook::Hover); }},
+        {"puzzles/m3/piece1_bomb.png", 56, 56, Png, [](Canvas& c) { paintMatchThreePiece(c, 1, PieceLook::Bomb); }},
+        {"puzzles/m3/piece2.png", 56, 56, Png, [](Canvas& c) { paintMatchThreePiece(c, 2, PieceLook::Normal); }},
+        {"puzzles/m3/piece2_hover.png", 56, 56, Png, [](Canvas& c) { paintMatchThreePiece(c, 2, PieceLook::Hover); }},
+        {"puzzles/m3/piece2_bomb.png", 56, 56, Png, [](Canvas& c) { paintMatchThreePiece(c, 2, PieceLook::Bomb); }},
+        {"puzzles/m3/piece3.png", 56, 56, Png, [](Canvas& c) { paintMatchThreePiece(c, 3, PieceLook::Normal); }},
+        {"puzzles/m3/piece3_hover.png", 56, 56, Png, [](Canvas& c) { paintMatchThreePiece(c, 3, PieceLook::Hover); }},
+        {"puzzles/m3/piece3_bomb.png", 56, 56, Png, [](Canvas& c) { paintMatchThreePiece(c, 3, PieceLook::Bomb); }},
+        {"puzzles/m3/piece4.png", 56, 56, Png, [](Canvas& c) { paintMatchThreePiece(c, 4, PieceLook::Normal); }},
+        {"puzzles/m3/piece4_hover.png", 56, 56, Png, [](Canvas& c) { paintMatchThreePiece(c, 4, PieceLook::Hover); }},
+        {"puzzles/m3/piece4_bomb.png", 56, 56, Png, [](Canvas& c) { paintMatchThreePiece(c, 4, PieceLook::Bomb); }},
+        {"puzzles/m3/piece5.png", 56, 56, Png, [](Canvas& c) { paintMatchThreePiece(c, 5, PieceLook::Normal); }},
+        {"puzzles/m3/piece5_hover.png", 56, 56, Png, [](Canvas& c) { paintMatchThreePiece(c, 5, PieceLook::Hover); }},
+        {"puzzles/m3/piece5_bomb.png", 56, 56, Png, [](Canvas& c) { paintMatchThreePiece(c, 5, PieceLook::Bomb); }},
+        {"puzzles/m3/piece6.png", 56, 56, Png, [](Canvas& c) { paintMatchThreePiece(c, 6, PieceLook::Normal); }},
+        {"puzzles/m3/piece6_hover.png", 56, 56, Png, [](Canvas& c) { paintMatchThreePiece(c, 6, PieceLook::Hover); }},
+        {"puzzles/m3/piece6_bomb.png", 56, 56, Png, [](Canvas& c) { paintMatchThreePiece(c, 6, PieceLook::Bomb); }},
+        {"puzzles/m3/cell.png", 56, 56, Png, [](Canvas& c) { paintMatchThreeCell(c, CellLook::Normal); }},
+        {"puzzles/m3/cell_cleared.png", 56, 56, Png, [](Canvas& c) { paintMatchThreeCell(c, CellLook::Cleared); }},
+        {"puzzles/m3/cell_over.png", 56, 56, Png, [](Canvas& c) { paintMatchThreeCell(c, CellLook::Overlay); }},
+        {"puzzles/m3/powerup_v.png", 448, 56, Png, [](Canvas& c) { paintMatchThreeMark(c, MarkLook::Vertical); }},
+        {"puzzles/m3/powerup_h.png", 448, 56, Png, [](Canvas& c) { paintMatchThreeMark(c, MarkLook::Horizontal); }},
+        {"puzzles/m3/powerup_x.png", 448, 56, Png, [](Canvas& c) { paintMatchThreeMark(c, MarkLook::Cross); }},
+        {"puzzles/m3/beam_v.png", 448, 448, Png, [](Canvas& c) { paintMatchThreeBeam(c, true); }},
+        {"puzzles/m3/beam_h.png", 3584, 56, Png, [](Canvas& c) { paintMatchThreeBeam(c, false); }},
+        {"puzzles/m3/board.png", 500, 500, Png, paintMatchThreeBoard},
+        {"puzzles/m3_select.png", 60, 60, Png, [](Canvas& c) { paintMatchThreeSelection(c, false); }},
+        {"puzzles/m3_select_cleared.png", 60, 60, Png, [](Canvas& c) { paintMatchThreeSelection(c, true); }},
+        {"puzzles/m3/done01.jpg", 448, 448, Jpeg, [](Canvas& c) { paintMatchThreeCompletion(c, 1); }},
+        {"puzzles/m3/done02.jpg", 448, 448, Jpeg, [](Canvas& c) { paintMatchThreeCompletion(c, 2); }},
+        {"puzzles/m3/done03.jpg", 448, 448, Jpeg, [](Canvas& c) { paintMatchThreeCompletion(c, 3); }},
+        {"puzzles/m3/done04.jpg", 448, 448, Jpeg, [](Canvas& c) { paintMatchThreeCompletion(c, 4); }},
+        {"puzzles/m3/done05.jpg", 448, 448, Jpeg, [](Canvas& c) { paintMatchThreeCompletion(c, 5); }},
+        {"puzzles/m3/done06.jpg", 448, 448, Jpeg, [](Canvas& c) { paintMatchThreeCompletion(c, 6); }},
+        {"puzzles/m3/done07.jpg", 448, 448, Jpeg, [](Canvas& c) { paintMatchThreeCompletion(c, 7); }},
+        {"puzzles/m3/done08.jpg", 448, 448, Jpeg, [](Canvas& c) { paintMatchThreeCompletion(c, 8); }},
+        {"puzzles/m3/done09.jpg", 448, 448, Jpeg, [](Canvas& c) { paintMatchThreeCompletion(c, 9); }},
+        {"puzzles/m3/done10.jpg", 448, 448, Jpeg, [](Canvas& c) { paintMatchThreeCompletion(c, 10); }},
+        {"puzzles/m3/done11.jpg", 448, 448, Jpeg, [](Canvas& c) { paintMatchThreeCompletion(c, 11); }},
 
         {"clues/clue01.png", 180, 180, Png, [](Canvas& c) { paintClue(c, 1); }},
         {"clues/clue02.png", 180, 180, Png, [](Canvas& c) { paintClue(c, 2); }},

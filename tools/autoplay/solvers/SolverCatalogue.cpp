@@ -1,5 +1,6 @@
 #include "SolverCatalogue.h"
 
+#include "MatchThreeSolver.h"
 #include "SceneSolver.h"
 #include "SpotDifferenceSolver.h"
 
@@ -26,6 +27,7 @@ const std::vector<SolverEntry>& catalogue()
     static const std::vector<SolverEntry> entries = {
         {"scene", make<SceneSolver>},
         {"spotdiff", make<SpotDifferenceSolver>},
+        {"matchthree", make<MatchThreeSolver>},
     };
     return entries;
 }
