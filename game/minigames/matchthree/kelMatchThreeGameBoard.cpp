@@ -15,6 +15,7 @@
 
 #include "game/kelScore.h"
 #include "platform/crtRand.h"
+#include "xui/game/kelKinds.h"
 #include "xui/xuiButton.h"
 #include "xui/xuiImage.h"
 #include "xui/xuiNodeSearch.h"
@@ -73,7 +74,7 @@ kelMatchThreeGameBoard* kelMatchThreeGameBoard::cast(xuiNode* node)
 
 bool kelMatchThreeGameBoard::isKindOf(int32_t kind) const
 {
-    return kind == KEL_TYPE_MATCHTHREEGAMEBOARD || xuiContainer::isKindOf(kind);
+    return kind == KEL_TYPE_MATCHTHREEGAMEBOARD || countsAs(*this, kind, {XUI_TYPE_CONTROL, XUI_TYPE_CONTAINER});
 }
 
 void kelMatchThreeGameBoard::readAttributes(const xuiXMLAttributes& attributes, const xuiXMLNodeCache& cache)

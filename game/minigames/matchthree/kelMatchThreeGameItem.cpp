@@ -3,6 +3,7 @@
 #include "kelMatchThreeGameItemType.h"
 
 #include "platform/gfLibrary.h"
+#include "xui/game/kelKinds.h"
 #include "xui/xuiTexture.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ kelMatchThreeGameItem* kelMatchThreeGameItem::cast(xuiNode* node)
 
 bool kelMatchThreeGameItem::isKindOf(int32_t kind) const
 {
-    return kind == KEL_TYPE_MATCHTHREEGAMEITEM || xuiImage::isKindOf(kind);
+    return kind == KEL_TYPE_MATCHTHREEGAMEITEM || countsAs(*this, kind, {XUI_TYPE_CONTROL, XUI_TYPE_IMAGE});
 }
 
 void kelMatchThreeGameItem::makeOf(const kelMatchThreeGameItemType& type)

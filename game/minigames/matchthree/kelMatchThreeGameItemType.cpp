@@ -1,5 +1,6 @@
 #include "kelMatchThreeGameItemType.h"
 
+#include "xui/game/kelKinds.h"
 #include "xui/xuiTexture.h"
 #include "xui/xuiValueSyntax.h"
 #include "xui/xuiXMLAttributes.h"
@@ -21,7 +22,7 @@ kelMatchThreeGameItemType* kelMatchThreeGameItemType::cast(xuiNode* node)
 
 bool kelMatchThreeGameItemType::isKindOf(int32_t kind) const
 {
-    return kind == KEL_TYPE_MATCHTHREEGAMEITEMTYPE || xuiControl::isKindOf(kind);
+    return kind == KEL_TYPE_MATCHTHREEGAMEITEMTYPE || countsAs(*this, kind, {XUI_TYPE_CONTROL});
 }
 
 void kelMatchThreeGameItemType::readAttributes(const xuiXMLAttributes& attributes, const xuiXMLNodeCache& cache)

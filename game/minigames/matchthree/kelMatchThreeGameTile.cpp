@@ -1,5 +1,6 @@
 #include "kelMatchThreeGameTile.h"
 
+#include "xui/game/kelKinds.h"
 #include "xui/xuiContainer.h"
 #include "xui/xuiImage.h"
 #include "xui/xuiRenderContext.h"
@@ -36,7 +37,7 @@ kelMatchThreeGameTile* kelMatchThreeGameTile::cast(xuiNode* node)
 
 bool kelMatchThreeGameTile::isKindOf(int32_t kind) const
 {
-    return kind == KEL_TYPE_MATCHTHREEGAMETILE || xuiControl::isKindOf(kind);
+    return kind == KEL_TYPE_MATCHTHREEGAMETILE || countsAs(*this, kind, {XUI_TYPE_CONTROL});
 }
 
 void kelMatchThreeGameTile::place(matchthree::Cell cell, const kelMatchThreeCellLook& look, xuiContainer* marks,
