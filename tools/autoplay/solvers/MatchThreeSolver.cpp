@@ -66,12 +66,17 @@ std::optional<SeenBoard> readBoard(const Probe& probe)
     return board;
 }
 
+// Uncleared cells cleared first; then the lower the cleared cells lie the better: more pieces
+// fall after them, and falls bring cascades and new chances; then the cells cleared.
 struct Worth {
     int uncleared = 0;
+    int depth = 0; // the sum of the cleared cells' rows
     int cells = 0;
     bool operator>(const Worth& other) const
     {
-        return uncleared != other.uncleared ? uncleared > other.uncleared : cells > other.cells;
+        if (uncleared != other.uncleared)
+            return uncleared > other.uncleared;
+        return depth != other.depth ? depth > other.depth : cells > other.cells;
     }
 };
 
@@ -97,11 +102,15 @@ Worth worthOf(const SeenBoard& board, Cell a, Cell b)
         }
     }
     Worth worth;
-    for (std::size_t i = 0; i < clears.size(); ++i) {
-        if (!clears[i])
-            continue;
-        ++worth.cells;
-        worth.uncleared += board.cleared[i] ? 0 : 1;
+    for (int row = 0; row < swapped.rows(); ++row) {
+        for (int col = 0; col < swapped.cols(); ++col) {
+            const std::size_t i = board.index({row, col});
+            if (!clears[i])
+                continue;
+            ++worth.cells;
+            worth.depth += row;
+            worth.uncleared += board.cleared[i] ? 0 : 1;
+        }
     }
     return worth;
 }

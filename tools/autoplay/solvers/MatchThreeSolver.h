@@ -1,6 +1,6 @@
 // Plays match three from its probe, greedily: of the swaps that make a run, the one whose runs
-// (and the rows or columns its bombs blast) cover the most uncleared cells, the most cells on a
-// tie. A swap is made as a person makes it: a click on one piece, then a click on its neighbour.
+// (and the rows or columns its bombs blast) cover the most uncleared cells, the lowest on a tie,
+// as falls after low runs bring cascades. A swap is made as a person makes it: a click on one piece, then a click on its neighbour.
 #pragma once
 
 #include "Solver.h"
