@@ -57,20 +57,19 @@ TEST(MatchThreeGame, AFourFromASwapMarksTheSwappedPieceThatThenStaysAsABomb)
     MatchThreeScreen screen;
     screen.start();
     std::vector<std::string> rows = kQuiet;
-    rows[2] = "111312"; // (1,3) brings the fourth 1 down into (2,3)
-    rows[1][3] = '1';
+    rows[2] = "112153"; // (1,2) holds a 1: swapped down it makes four in row 2
     screen.layOut(rows);
-    ASSERT_TRUE(matchthree::swapFormsRun(screen.board->snapshot(), {1, 3}, {2, 3}));
-    screen.click({1, 3});
-    screen.click({2, 3});
+    ASSERT_TRUE(matchthree::swapFormsRun(screen.board->snapshot(), {1, 2}, {2, 2}));
+    screen.click({1, 2});
+    screen.click({2, 2});
     for (int i = 0; i < 60 && screen.game->state() != kelMatchThreeGame::STATE_RESOLVING; ++i)
         screen.frame();
-    const kelMatchThreeGameTile* marked = screen.board->tileAt({2, 3});
+    const kelMatchThreeGameTile* marked = screen.board->tileAt({2, 2});
     EXPECT_EQ(marked->powerUp(), PowerUp::Horizontal);
     ASSERT_NE(marked->piece(), nullptr);
     EXPECT_TRUE(marked->piece()->bomb());
     EXPECT_TRUE(marked->cleared());
-    for (int32_t c : {0, 1, 2})
+    for (int32_t c : {0, 1, 3})
         EXPECT_TRUE(screen.board->tileAt({2, c})->cleared()) << c;
 }
 

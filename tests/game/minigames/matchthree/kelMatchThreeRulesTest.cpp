@@ -83,7 +83,7 @@ TEST(MatchThreeRules, MatchedCellsAreTheRunsOfThreeOrMoreAndHolesEndThem)
         std::vector<std::string> matched;
     };
     const Case cases[] = {
-        {{"1112", "3452", "3412"}, {"xxx-", "----", "----"}},
+        {{"1112", "3452", "3415"}, {"xxx-", "----", "----"}},
         {{"11#1", "2345", "2345"}, {"----", "----", "----"}},
         {{"1231", "1451", "1671"}, {"x--x", "x--x", "x--x"}},
         // An L of three and three.
