@@ -268,7 +268,8 @@ public:
     void prepareMatchThree();
     // The document of bonus board level: "puzzles/matchthree01.mtg" onwards.
     static std::string bonusLevelFile(int32_t level);
-    void loadBonusLevel();
+    // False (and a message) when the board's document cannot be read.
+    bool loadBonusLevel();
     void onBonusLevelFinished();
     // The shuffle button, the no-more-moves dialog and the bonus game's dialogs; false for others.
     bool pressMatchThreeButton(std::string_view name);

@@ -132,7 +132,10 @@ void kelGameStart::beginBonusGame(kelPlayerProfile& profile)
         return;
     profile.unlimitedRunning = true;
     profile.unlimitedMode = kUnlimitedBonusGame;
-    app_.loadBonusLevel();
+    if (!app_.loadBonusLevel()) {
+        profile.unlimitedRunning = false;
+        return;
+    }
     app_.gotoScreen(kScreenMatchThree);
 }
 

@@ -10,6 +10,7 @@
 #include "game/kelScore.h"
 #include "game/minigames/matchthree/kelMatchThreeGame.h"
 #include "game/minigames/matchthree/kelMatchThreeTuning.h"
+#include "platform/Exception.h"
 #include "xui/game/kelButtonNames.h"
 
 #include <algorithm>
@@ -44,8 +45,15 @@ void kelApplication::prepareMatchThree()
         game->loadTuning(kelMatchThreeTuning::kFileName);
         matchThreeTuned_ = true;
     }
-    if (kelPlayerProfile* profile = currentProfile(); profile && game->bonusLevels() > 0)
+    kelPlayerProfile* profile = currentProfile();
+    if (!profile)
+        return;
+    if (game->bonusLevels() > 0)
         profile->maxBonusGameLevel = game->bonusLevels();
+    const bool firstTime = !playingBonusGame() && profile->flagValue("isfirsttimematchthreegame");
+    game->setFirstTime(firstTime);
+    if (firstTime)
+        *profile->flag("isfirsttimematchthreegame") = false;
 }
 
 std::string kelApplication::bonusLevelFile(int32_t level)
@@ -56,14 +64,21 @@ std::string kelApplication::bonusLevelFile(int32_t level)
 }
 
 // The board of the player's bonus level, brought back into the boards there are.
-void kelApplication::loadBonusLevel()
+// A board that cannot be read is reported and the bonus game is not entered.
+bool kelApplication::loadBonusLevel()
 {
     kelPlayerProfile* profile = currentProfile();
     if (!profile)
-        return;
+        return false;
     prepareMatchThree();
     profile->bonusGameLevel = std::clamp(profile->bonusGameLevel, 1, std::max(profile->maxBonusGameLevel, 1));
-    puzzles.load(kModeMatchThree, bonusLevelFile(profile->bonusGameLevel), &strings);
+    try {
+        puzzles.load(kModeMatchThree, bonusLevelFile(profile->bonusGameLevel), &strings);
+    } catch (const Exception& error) {
+        std::fprintf(stderr, "%s\n", error.text().c_str());
+        return false;
+    }
+    return true;
 }
 
 // ---- What the game asks ----
@@ -106,6 +121,11 @@ bool kelApplication::pressMatchThreeButton(std::string_view name)
         }
         return true;
     }
+    if (name == kMatch3Help2OkBtn) {
+        if (game && mode == kModeMatchThree)
+            game->continueAfterDialog();
+        return true;
+    }
     if (name == kMatch3NoMoreMovesOkBtn) {
         closeDialog(kMatchThreeGameNoMoreMovesDlg, 0.0f);
         if (game && mode == kModeMatchThree)
@@ -114,7 +134,10 @@ bool kelApplication::pressMatchThreeButton(std::string_view name)
     }
     if (name == kNextBonusGameYesBtn) {
         closeDialog(kNextBonusGameLevelDlg, 0.0f);
-        loadBonusLevel();
+        if (!loadBonusLevel()) {
+            gotoScreen(kScreenMainMenu, true);
+            return true;
+        }
         startPuzzle(kModeMatchThree);
         onPuzzleScreenFadedIn();
         return true;

@@ -5,6 +5,7 @@
 #include "game/minigames/matchthree/kelMatchThreeGameBoard.h"
 #include "game/minigames/matchthree/kelMatchThreeGameItem.h"
 #include "game/minigames/matchthree/kelMatchThreeGameTile.h"
+#include "xui/xuiNodeSearch.h"
 
 namespace kel {
 
@@ -66,9 +67,28 @@ std::string matchThreeProbePairs(const kelApplication& app)
            + " cleared=" + std::to_string(cleared) + " cellsleft=" + std::to_string(cells - cleared);
 }
 
+// The first visit's helps: the first goes with a press anywhere (its panel is offered), the
+// second with its button.
+void addHelp(const kelMatchThreeGame& game, std::vector<std::string>& lines)
+{
+    const bool first = game.state() == kelMatchThreeGame::STATE_HELP1;
+    const std::string id = first ? kelMatchThreeGame::kHelpIds[0] : "match3Help2OkBtn";
+    xuiControl* node = xuiControl::cast(findNodeById(const_cast<kelMatchThreeGame*>(&game), id));
+    if (!node || !node->hasFlags(XUI_FLAG_RENDER))
+        return;
+    const xuiRect r = node->getRect(true);
+    lines.push_back("target " + id + " x=" + std::to_string(r.x + r.w / 2) + " y=" + std::to_string(r.y + r.h / 2)
+                    + (first ? " kind=help" : " kind=button"));
+}
+
 void addMatchThreeProbeTargets(const kelApplication& app, std::vector<std::string>& lines)
 {
     const kelMatchThreeGame* game = playedGame(app);
+    if (game && (game->state() == kelMatchThreeGame::STATE_HELP1 || game->state() == kelMatchThreeGame::STATE_HELP2)
+        && app.shownDialogId.empty()) {
+        addHelp(*game, lines);
+        return;
+    }
     if (!game || !mayAct(app, *game))
         return;
     const kelMatchThreeGameBoard& board = *game->board();

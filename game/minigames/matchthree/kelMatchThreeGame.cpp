@@ -17,6 +17,7 @@
 #include "game/kelGameHost.h"
 #include "game/kelScore.h"
 #include "xui/xuiButton.h"
+#include "xui/xuiContainer.h"
 #include "xui/xuiEvent.h"
 #include "xui/xuiImage.h"
 #include "xui/xuiNodeSearch.h"
@@ -25,6 +26,7 @@
 #include "xui/xuiXMLAttributes.h"
 #include "xui/xuiXMLNodeCache.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace kel {
@@ -100,8 +102,11 @@ void kelMatchThreeGame::start(const std::string& levelName)
         return;
     board_->setShown(true);
     board_->init(tuning_, tileWidth_, tileHeight_, scoreKeeper(), {matchSound_, powerUpSound_, bombSound_});
-    board_->startLevel();
-    playControlSound(dropInSound_);
+    // A board that cannot hold the tutorial starts as an ordinary level.
+    tutorial_ = board_->startLevel(firstTime_) && firstTime_;
+    if (!tutorial_)
+        playControlSound(dropInSound_);
+    firstTime_ = false;
 }
 
 // The picture of an earlier level goes back to how it was loaded; this level's shows faintly
@@ -142,6 +147,10 @@ xuiRect kelMatchThreeGame::boardArea() const
 bool kelMatchThreeGame::handleEvent(const xuiEvent& event)
 {
     hintTimer_ = kHintSeconds;
+    if (state_ == STATE_HELP1 && event.type == XUI_EVENT_MOUSEBUTTONDOWN) {
+        dismissHelp1();
+        return true;
+    }
     if (paused_ || !board_ || (state_ != STATE_PLAYING && state_ != STATE_SELECTED))
         return false;
     const xuiPoint origin = parentOrigin();
@@ -321,10 +330,71 @@ bool kelMatchThreeGame::shuffle()
     return true;
 }
 
+// ---- Tutorial -------------------------------------------------------------------------------
+
+void kelMatchThreeGame::highlightTutorial(bool on)
+{
+    for (const Cell cell : {kelMatchThreeGameBoard::kTutorialFirst, kelMatchThreeGameBoard::kTutorialSecond}) {
+        if (kelMatchThreeGameTile* tile = board_->tileAt(cell); tile && tile->piece())
+            tile->piece()->highlight(on);
+    }
+}
+
+// The help stands beside the tutorial's pieces, its arrow pointing at them: below them when they
+// lie high on the screen, above them otherwise.
+void kelMatchThreeGame::showHelp(int which, bool show)
+{
+    xuiContainer* help = xuiContainer::cast(findNodeById(this, kHelpIds[which], XUI_TYPE_CONTAINER));
+    if (!help)
+        return;
+    help->setShown(show);
+    if (!show)
+        return;
+    const xuiRect target = board_->cellRect(kelMatchThreeGameBoard::kTutorialSecond);
+    const xuiRect& own = help->storedRect();
+    const bool above = target.y > 260;
+    xuiImage* up = xuiImage::cast(findNodeById(help, "match3_help_arrowup", XUI_TYPE_IMAGE));
+    xuiImage* down = xuiImage::cast(findNodeById(help, "match3_help_arrowdown", XUI_TYPE_IMAGE));
+    kel::setShown(up, !above);
+    kel::setShown(down, above);
+    const int32_t x = std::clamp(target.x + target.w - own.w / 2, 0, std::max(0, 1024 - own.w));
+    const int32_t y = above ? target.y - own.h : target.y + target.h;
+    const xuiPoint origin = help->parentOrigin();
+    help->setPosition(x - origin.x, y - origin.y);
+}
+
+void kelMatchThreeGame::dismissHelp1()
+{
+    playControlSound(dialogSound_);
+    if (host())
+        host()->setHudButtonsEnabled(true, true, true);
+    showHelp(0, false);
+    highlightTutorial(false);
+    tutorial_ = false;
+    board_->holdNextCascade();
+    enterPlaying();
+}
+
+void kelMatchThreeGame::continueAfterDialog()
+{
+    if (state_ != STATE_HELP2)
+        return;
+    playControlSound(dialogSound_);
+    showHelp(1, false);
+    if (host())
+        host()->setHudButtonsEnabled(true, true, true);
+    board_->resumeCascade();
+    state_ = STATE_RESOLVING;
+}
+
 // ---- Pause, skip, release -------------------------------------------------------------------
 
 void kelMatchThreeGame::setPaused(bool paused)
 {
+    if (paused && state_ == STATE_HELP1)
+        dismissHelp1();
+    else if (paused && state_ == STATE_HELP2)
+        continueAfterDialog();
     paused_ = paused;
     if (state_ == STATE_FINAL_DELAY || !board_)
         return;
@@ -346,6 +416,8 @@ void kelMatchThreeGame::giveUp()
 {
     dropSelection();
     clearHint();
+    showHelp(0, false);
+    showHelp(1, false);
     state_ = STATE_INACTIVE;
 }
 
@@ -370,9 +442,32 @@ void kelMatchThreeGame::update(float dt)
             state_ = STATE_STARTING;
         break;
     case STATE_STARTING:
+        if (!board_->idle())
+            break;
+        if (tutorial_) {
+            highlightTutorial(true);
+            playControlSound(dialogSound_);
+            if (host())
+                host()->setHudButtonsEnabled(false, true, true);
+            showHelp(0, true);
+            state_ = STATE_HELP1;
+            break;
+        }
+        enterPlaying();
+        break;
     case STATE_RESOLVING:
-        if (board_->idle())
+        if (board_->state() == kelMatchThreeGameBoard::STATE_HELD) {
+            playControlSound(dialogSound_);
+            if (host())
+                host()->setHudButtonsEnabled(false, true, true);
+            showHelp(1, true);
+            state_ = STATE_HELP2;
+        } else if (board_->idle()) {
             enterPlaying();
+        }
+        break;
+    case STATE_HELP1:
+    case STATE_HELP2:
         break;
     case STATE_PLAYING:
     case STATE_SELECTED:
@@ -426,6 +521,8 @@ void kelMatchThreeGame::startFinishing()
 {
     dropSelection();
     clearHint();
+    showHelp(0, false);
+    showHelp(1, false);
     if (host())
         host()->setMatchThreeButtonsEnabled(false);
     board_->startEnd();

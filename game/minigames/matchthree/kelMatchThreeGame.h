@@ -10,6 +10,11 @@
 // selected (one cell chosen); swapping and swapping back; resolving (runs, falls, cascades);
 // finishing (the end sequence) and the final delay, after which the host hears onGameFinished.
 //
+// On the first visit the tutorial's pieces stand ready: help 1 ("match3_help_db1", a container
+// in the game) points at the two pieces to swap and goes with any press; after the first fall help
+// 2 ("match3_help_db2") waits for its button (the application calls continueAfterDialog). The
+// images "match3_help_arrowup" and "match3_help_arrowdown" in a help point at the pieces.
+//
 // The level's content is the board (kelMatchThreeGameBoard). The completion picture, an image
 // "minigame_" + the level name, is looked for in the board and then below the game's first child;
 // it is also the board's area for clicks (without it the cells' union is).
@@ -42,6 +47,8 @@ public:
         STATE_INACTIVE,
         STATE_WAITING,
         STATE_STARTING,
+        STATE_HELP1,
+        STATE_HELP2,
         STATE_PLAYING,
         STATE_SELECTED,
         STATE_SWAPPING,
@@ -68,12 +75,24 @@ public:
     void readAttributes(const xuiXMLAttributes& attributes, const xuiXMLNodeCache& cache);
     void loadTuning(const std::string& path) { tuning_.load(path); }
     void setTuning(const kelMatchThreeTuning& tuning) { tuning_ = tuning; }
+    // The cell size "tilew" and "tileh" give, for a game made in code.
+    void setCellSize(int32_t width, int32_t height)
+    {
+        tileWidth_ = width;
+        tileHeight_ = height;
+    }
 
     // ---- What the application drives ----
     // Starts the level whose file the settings name (its name is the file's stem).
     void start(const kelPuzzleSettings& settings) override;
     void start(const std::string& levelName);
     void beginPlay() override {}
+    // The next start shows the tutorial (when the board can hold it).
+    void setFirstTime(bool firstTime) { firstTime_ = firstTime; }
+    bool firstTime() const { return firstTime_; }
+    // Help 2's button: the tutorial's cascade goes on.
+    void continueAfterDialog();
+    static constexpr const char* kHelpIds[2] = {"match3_help_db1", "match3_help_db2"};
     // A pair of pieces that would make a run is highlighted; with none, the no-more-moves offer.
     bool showHint() override;
     // New pieces everywhere; only while playing. False when refused.
@@ -113,6 +132,9 @@ private:
     void startFinishing();
     void updateFinishing(float dt);
     void clearHint();
+    void highlightTutorial(bool on);
+    void showHelp(int which, bool show);
+    void dismissHelp1();
 
     kelMatchThreeTuning tuning_;
     kelMatchThreeGameBoard* board_ = nullptr;
@@ -137,6 +159,8 @@ private:
     int32_t tileHeight_ = 0;
     bool dragging_ = false;
     bool paused_ = false;
+    bool firstTime_ = false;
+    bool tutorial_ = false;
     float hintTimer_ = kHintSeconds;
     float endDelay_ = 0.0f;
 };

@@ -178,17 +178,51 @@ xuiImage* kelMatchThreeGameBoard::shadowAt(const xuiRect& rect) const
     return nullptr;
 }
 
-void kelMatchThreeGameBoard::startLevel()
+bool kelMatchThreeGameBoard::startLevel(bool tutorial)
 {
     destroyAllPieces();
     for (kelMatchThreeGameTile* tile : grid_) {
         if (tile && tile->shadow())
             tile->shadow()->show();
     }
-    fillEmptyCells(true);
+    const bool placed = tutorial && placeTutorial();
+    fillEmptyCells(!placed);
     cascade_ = 0;
     acceleration_ = tuning_.dropAcceleration;
-    state_ = STATE_SETTLING;
+    holdNextCascade_ = false;
+    state_ = placed ? STATE_IDLE : STATE_SETTLING;
+    return placed || !tutorial;
+}
+
+// Four pieces of the fourth kind down column 4 and to the right of row 3, with a piece of the
+// third kind where the column needs the fourth: swapping (3,5) and (3,4) makes four in a column.
+bool kelMatchThreeGameBoard::placeTutorial()
+{
+    constexpr Cell kFourth[] = {{2, 4}, {3, 5}, {4, 4}, {5, 4}};
+    constexpr Cell kThird = kTutorialSecond;
+    if (kindCount() < 4 || !tileAt(kThird))
+        return false;
+    for (const Cell cell : kFourth) {
+        if (!tileAt(cell))
+            return false;
+    }
+    for (const Cell cell : kFourth)
+        createPiece(*tileAt(cell), 3, false);
+    createPiece(*tileAt(kThird), 2, false);
+    return true;
+}
+
+void kelMatchThreeGameBoard::resumeCascade()
+{
+    if (state_ != STATE_HELD)
+        return;
+    acceleration_ += tuning_.cascadeAcceleration;
+    ++cascade_;
+    resolve();
+    if (state_ == STATE_IDLE) {
+        cascade_ = 0;
+        acceleration_ = tuning_.dropAcceleration;
+    }
 }
 
 void kelMatchThreeGameBoard::layOut(const matchthree::Grid& kinds)
@@ -559,6 +593,7 @@ void kelMatchThreeGameBoard::update(float dt)
         break;
     case STATE_IDLE:
     case STATE_DONE:
+    case STATE_HELD:
         break;
     }
 }
@@ -635,6 +670,11 @@ void kelMatchThreeGameBoard::updateFalling()
 {
     if (!piecesAtRest())
         return;
+    if (holdNextCascade_) {
+        holdNextCascade_ = false;
+        state_ = STATE_HELD;
+        return;
+    }
     acceleration_ += tuning_.cascadeAcceleration;
     ++cascade_;
     resolve();

@@ -51,6 +51,8 @@ public:
         STATE_WAIT_PIECES,
         STATE_WAIT_BACKGROUNDS,
         STATE_DONE,
+        // A fall has settled and the next resolve waits for the game (the tutorial's second help).
+        STATE_HELD,
     };
     static constexpr float kDropInPixels = 533.0f;
     static constexpr float kEndClearSeconds = 0.25f;
@@ -78,8 +80,17 @@ public:
     // has no usable size (no rows, columns or cell size): it then has no cells.
     bool init(const kelMatchThreeTuning& tuning, int32_t tileWidth, int32_t tileHeight, kelScore* score,
               const kelMatchThreeBoardSounds& sounds);
-    // Fills every cell with pieces that form no run and lets them drop in.
-    void startLevel();
+    // Fills every cell with pieces that form no run and lets them drop in; with the tutorial, its
+    // pieces stand in place first and nothing drops in. False when the tutorial was asked for but
+    // the board cannot hold it (too small, a tutorial cell missing, fewer than four kinds): the
+    // level then starts as an ordinary one.
+    bool startLevel(bool tutorial = false);
+    // The tutorial's move: the piece to swap and the one it swaps with.
+    static constexpr matchthree::Cell kTutorialFirst = {3, 5};
+    static constexpr matchthree::Cell kTutorialSecond = {3, 4};
+    // The next fall that settles waits in STATE_HELD until resumeCascade.
+    void holdNextCascade() { holdNextCascade_ = true; }
+    void resumeCascade();
     // Puts pieces of the given kinds (1 up) in place at once, without drop-in; cells where kinds
     // has no piece, or a kind the board lacks, stay empty. Idle.
     void layOut(const matchthree::Grid& kinds);
@@ -142,6 +153,7 @@ private:
     void destroyPiece(kelMatchThreeGameItem* piece);
     void destroyAllPieces();
     void fillEmptyCells(bool dropIn);
+    bool placeTutorial();
     xuiPoint pieceSpot(const kelMatchThreeGameTile& tile, const kelMatchThreeGameItem& piece) const;
     void sortPieces();
 
@@ -185,6 +197,7 @@ private:
     int32_t cascade_ = 0;
     float acceleration_ = 0.0f;
     bool ready_ = false;
+    bool holdNextCascade_ = false;
 };
 
 } // namespace kel

@@ -3,6 +3,7 @@
 #include "Person.h"
 
 #include "game/minigames/matchthree/kelMatchThreeRules.h"
+#include "xui/game/kelButtonNames.h"
 
 #include <cstdio>
 #include <optional>
@@ -119,6 +120,17 @@ Worth worthOf(const SeenBoard& board, Cell a, Cell b)
 
 bool MatchThreeSolver::play(const Probe& probe, Person& person)
 {
+    // The first visit's helps: a press on the first, the second's button.
+    if (const ProbeTarget* help = probe.target(std::string(kMatch3Help2OkBtn))) {
+        person.click(*help);
+        return true;
+    }
+    for (const ProbeTarget* target : probe.things()) {
+        if (target->line.text("kind") == "help") {
+            person.click(*target);
+            return true;
+        }
+    }
     if (probe.head.integer("ready") != 1)
         return false;
     const std::optional<SeenBoard> board = readBoard(probe);

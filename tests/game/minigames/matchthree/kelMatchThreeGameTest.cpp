@@ -226,6 +226,46 @@ TEST(MatchThreeGame, BadBoardsAndTuningsNeitherCrashNorHang)
     }
 }
 
+// The first visit: the tutorial's pieces stand in place, a press dismisses the first help, the
+// tutorial swap makes four and the first fall waits for the second help's button.
+TEST(MatchThreeGame, TheFirstVisitWalksThroughBothHelpsAndAnUnfitBoardSkipsThem)
+{
+    MatchThreeScreen screen;
+    screen.game->setFirstTime(true);
+    crtSrand(5);
+    screen.game->takeContent(screen.board);
+    screen.game->start(std::string("lvl"));
+    screen.run(0.2f);
+    ASSERT_EQ(screen.game->state(), kelMatchThreeGame::STATE_HELP1);
+    const matchthree::Grid laid = screen.board->snapshot();
+    for (const Cell cell : {Cell{2, 4}, Cell{3, 5}, Cell{4, 4}, Cell{5, 4}})
+        EXPECT_EQ(laid.at(cell), 4) << cell.row << "," << cell.col;
+    EXPECT_EQ(laid.at({3, 4}), 3);
+    EXPECT_TRUE(screen.board->tileAt({3, 5})->piece()->state() == kelMatchThreeGameItem::STATE_HIGHLIGHTED);
+    screen.mouse(XUI_EVENT_MOUSEBUTTONDOWN, {5, 5});
+    EXPECT_EQ(screen.game->state(), kelMatchThreeGame::STATE_PLAYING);
+    screen.click({3, 5});
+    screen.click({3, 4});
+    for (int i = 0; i < 300 && screen.game->state() != kelMatchThreeGame::STATE_HELP2; ++i)
+        screen.frame();
+    ASSERT_EQ(screen.game->state(), kelMatchThreeGame::STATE_HELP2);
+    // The marked piece, now a bomb, fell with its power-up to the foot of the emptied column.
+    EXPECT_EQ(screen.board->tileAt({5, 4})->powerUp(), PowerUp::Vertical);
+    screen.run(1.0f);
+    EXPECT_EQ(screen.game->state(), kelMatchThreeGame::STATE_HELP2) << "the board waits for the button";
+    screen.game->continueAfterDialog();
+    EXPECT_TRUE(screen.settle());
+
+    BoardShape small;
+    small.rows = 5;
+    small.cols = 5;
+    MatchThreeScreen unfit(small);
+    unfit.game->setFirstTime(true);
+    unfit.start();
+    EXPECT_EQ(unfit.game->state(), kelMatchThreeGame::STATE_PLAYING);
+    EXPECT_EQ(unfit.board->pieces().size(), 25u);
+}
+
 TEST(MatchThreeTuning, KeysMissingFromTheFileKeepTheirBuiltInValues)
 {
     ScratchFolder folder;
