@@ -101,6 +101,7 @@ void kelMatchThreeGame::start(const std::string& levelName)
     if (!board_)
         return;
     board_->setShown(true);
+    board_->setSource(levelName);
     board_->init(tuning_, tileWidth_, tileHeight_, scoreKeeper(), {matchSound_, powerUpSound_, bombSound_});
     // A board that cannot hold the tutorial starts as an ordinary level.
     tutorial_ = board_->startLevel(firstTime_) && firstTime_;

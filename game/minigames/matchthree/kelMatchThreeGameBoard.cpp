@@ -111,8 +111,8 @@ bool kelMatchThreeGameBoard::init(const kelMatchThreeTuning& tuning, int32_t til
     findParts();
     ready_ = rows_ > 0 && cols_ > 0 && tileWidth_ > 0 && tileHeight_ > 0;
     if (!ready_) {
-        std::fprintf(stderr, "match three board \"%s\": no usable size (rows %d, cols %d, cell %dx%d); it has no cells\n",
-                     id().c_str(), rows_, cols_, tileWidth_, tileHeight_);
+        std::fprintf(stderr, "match three level \"%s\": no usable size (rows %d, cols %d, cell %dx%d); no cells\n",
+                     source().c_str(), rows_, cols_, tileWidth_, tileHeight_);
         return false;
     }
     grid_.assign(static_cast<std::size_t>(rows_ * cols_), nullptr);
@@ -158,8 +158,8 @@ void kelMatchThreeGameBoard::placeCells()
         const int32_t dy = r.y - firstY_;
         const Cell cell{dy >= 0 ? dy / tileHeight_ : -1, dx >= 0 ? dx / tileWidth_ : -1};
         if (cell.row < 0 || cell.col < 0 || cell.row >= rows_ || cell.col >= cols_ || tileAt(cell)) {
-            std::fprintf(stderr, "match three board \"%s\": the cell at %d,%d lies outside the %dx%d grid or on another; left out\n",
-                         id().c_str(), r.x, r.y, rows_, cols_);
+            std::fprintf(stderr, "match three level \"%s\": the cell at %d,%d lies off the %dx%d grid or on another\n",
+                         source().c_str(), r.x, r.y, rows_, cols_);
             tile->hide();
             continue;
         }
@@ -756,20 +756,24 @@ matchthree::Grid kelMatchThreeGameBoard::snapshot() const
 {
     matchthree::Grid kinds(rows_, cols_, matchthree::kHole);
     for (const kelMatchThreeGameTile* tile : grid_) {
-        if (tile)
-            kinds.set(tile->cell(), tile->piece() && !tile->piece()->vanishing() ? tile->piece()->kind() : matchthree::kEmpty);
+        if (!tile)
+            continue;
+        const kelMatchThreeGameItem* piece = tile->piece();
+        kinds.set(tile->cell(), piece && !piece->vanishing() ? piece->kind() : matchthree::kEmpty);
     }
     return kinds;
 }
 
 bool kelMatchThreeGameBoard::allCellsCleared() const
 {
-    return std::all_of(grid_.begin(), grid_.end(), [](const kelMatchThreeGameTile* tile) { return !tile || tile->cleared(); });
+    return std::all_of(grid_.begin(), grid_.end(),
+                       [](const kelMatchThreeGameTile* tile) { return !tile || tile->cleared(); });
 }
 
 int32_t kelMatchThreeGameBoard::cellCount() const
 {
-    return static_cast<int32_t>(std::count_if(grid_.begin(), grid_.end(), [](const kelMatchThreeGameTile* t) { return t != nullptr; }));
+    return static_cast<int32_t>(
+        std::count_if(grid_.begin(), grid_.end(), [](const kelMatchThreeGameTile* t) { return t != nullptr; }));
 }
 
 int32_t kelMatchThreeGameBoard::clearedCount() const

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace kel {
@@ -94,6 +95,9 @@ public:
     // Puts pieces of the given kinds (1 up) in place at once, without drop-in; cells where kinds
     // has no piece, or a kind the board lacks, stay empty. Idle.
     void layOut(const matchthree::Grid& kinds);
+    // The level the board comes from, for messages; the board's id without one.
+    void setSource(std::string source) { source_ = std::move(source); }
+    std::string source() const { return source_.empty() ? id() : source_; }
     // The random source of the fills: random(n) answers 0 .. n-1.
     void setRandom(std::function<int32_t(int32_t)> random) { random_ = std::move(random); }
 
@@ -198,6 +202,7 @@ private:
     float acceleration_ = 0.0f;
     bool ready_ = false;
     bool holdNextCascade_ = false;
+    std::string source_;
 };
 
 } // namespace kel
