@@ -259,7 +259,7 @@ void kelApplication::requestQuit()
 void kelApplication::onButton(std::string_view value)
 {
     trace("button " + std::string(value));
-    if (!menuButtons_->press(value))
+    if (!menuButtons_->press(value) && !pressMatchThreeButton(value))
         playButtons_->press(value);
 }
 

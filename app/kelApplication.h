@@ -261,6 +261,24 @@ public:
     // The puzzle gives up, the skip costs its penalty, and the level goes on to its clue.
     void skipPuzzle();
 
+    // ---- Match three and its bonus game (kelMatchThreeFlow.cpp) ----
+    class kelMatchThreeGame* matchThree() const;
+    // The bonus game of the main menu is being played.
+    bool playingBonusGame() const;
+    // The game's tuning (once) and the number of bonus boards into the profile.
+    void prepareMatchThree();
+    // The document of bonus board level: "puzzles/matchthree01.mtg" onwards.
+    static std::string bonusLevelFile(int32_t level);
+    // False (and a message) when the board's document cannot be read.
+    bool loadBonusLevel();
+    void onBonusLevelFinished();
+    // The shuffle button, the no-more-moves dialog and the bonus game's dialogs; false for others.
+    bool pressMatchThreeButton(std::string_view name);
+    void pauseMatchThree(bool paused);
+    void onMatchThreeMoveKept() override;
+    void onMatchThreeNoMoreMoves() override;
+    void setMatchThreeButtonsEnabled(bool enabled) override;
+
     // ---- After the puzzle (kelLevelProgress.cpp) ----
     // A solved (or skipped) puzzle: the clue, then the summary, and the next level is taken.
     void nextLevel();
@@ -369,6 +387,8 @@ public:
     kelSceneLoader sceneLoader;
     // The puzzle games and the level each plays.
     kelPuzzleLevels puzzles;
+    // Match three's tuning file has been read.
+    bool matchThreeTuned_ = false;
     // Nothing of the level is left to find: the HUD's solve button shows.
     bool solveReady = false;
     // Every set of the level was found without any left over.

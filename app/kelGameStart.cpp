@@ -132,6 +132,10 @@ void kelGameStart::beginBonusGame(kelPlayerProfile& profile)
         return;
     profile.unlimitedRunning = true;
     profile.unlimitedMode = kUnlimitedBonusGame;
+    if (!app_.loadBonusLevel()) {
+        profile.unlimitedRunning = false;
+        return;
+    }
     app_.gotoScreen(kScreenMatchThree);
 }
 

@@ -59,6 +59,11 @@ inline const kelHudLayout kLayouts[] = {
     // The tile swap has the hint button too.
     {kModeTileSwap, false, {P::BUTTON_HINT, P::BUTTON_MENU, P::BUTTON_SKIP, P::BUTTON_PAUSE}, {P::COUNTER_LEVEL},
      kNoNote, true, {kPuzzleNote}},
+    // Match three has the hint and the shuffle buttons, in the story and in the bonus game.
+    {kModeMatchThree, false, {P::BUTTON_HINT, P::BUTTON_MENU, P::BUTTON_SHUFFLE, P::BUTTON_SKIP, P::BUTTON_PAUSE},
+     {P::COUNTER_LEVEL}, kNoNote, true, {kPuzzleNote}},
+    {kModeMatchThree, true, {P::BUTTON_HINT, P::BUTTON_MENU, P::BUTTON_SHUFFLE, P::BUTTON_SKIP, P::BUTTON_PAUSE},
+     {P::COUNTER_BONUS_GAME}, kNoNote, true, {kPuzzleNote}},
     {kAnyPuzzleMode, false, {P::BUTTON_MENU, P::BUTTON_SKIP, P::BUTTON_PAUSE}, {P::COUNTER_LEVEL}, kNoNote, true,
      {kPuzzleNote}},
 };

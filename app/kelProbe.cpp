@@ -23,6 +23,7 @@
 #include "game/kelPlayerProfile.h"
 #include "game/kelScore.h"
 #include "game/kelSceneButton.h"
+#include "app/kelProbeMatchThree.h"
 #include "game/minigames/spotdiff/kelSpotDiffGame.h"
 #include "game/minigames/spotdiff/kelSpotDiffObject.h"
 #include "xui/game/kelAllButton.h"
@@ -164,6 +165,7 @@ std::string firstLine(const kelApplication& app)
     line += jigsawProbePairs(app);
     line += matchTwoProbePairs(app);
     line += tilePuzzlePairs(app);
+    line += matchThreeProbePairs(app);
     if (!app.shownDialogId.empty())
         line += pair("dialog", app.shownDialogId);
     return line;
@@ -309,6 +311,7 @@ std::vector<std::string> probeLines(const kelApplication& app)
     addJigsawTargets(app, lines);
     addMatchTwoTiles(app, targetLine, lines);
     addTileTargets(app, lines);
+    addMatchThreeProbeTargets(app, lines);
     addHudButtons(app, lines);
     return lines;
 }

@@ -72,6 +72,8 @@ void kelApplication::startPuzzle(int32_t puzzleMode)
     kelPuzzleGame* game = puzzles.game(puzzleMode);
     playTheme(kThemeMiniGame);
     crtSrand(ticks());
+    if (puzzleMode == kModeMatchThree)
+        prepareMatchThree();
     if (game) {
         const kelLevel* level = levelSets.currentLevel();
         kelPuzzleSettings settings;
@@ -147,6 +149,10 @@ void kelApplication::setHudButtonsEnabled(bool enabled, bool second, bool third)
 // Spot the difference says so with its own dialog; a game without one goes on to the clue.
 void kelApplication::onGameFinished()
 {
+    if (mode == kModeMatchThree && playingBonusGame()) {
+        onBonusLevelFinished();
+        return;
+    }
     if (mode == kModeSpotDifference && dialog(kSpotDiffGameDoneDlg)) {
         hideBonusDialogs();
         openDialog(kSpotDiffGameDoneDlg, kDimNone, kHowToPlaySeconds);

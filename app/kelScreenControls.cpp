@@ -36,9 +36,8 @@ void kelApplication::closeDialog(std::string_view id, float seconds)
 
 void kelApplication::freezeGame(bool frozen)
 {
-    // No game screen runs an animation of its own yet: the map, the scene, word search and match
-    // three will stop theirs here.
-    (void)frozen;
+    // Match three hides its board; the map, the scene and word search will stop theirs here.
+    pauseMatchThree(frozen);
 }
 
 void kelApplication::hideBonusDialogs()

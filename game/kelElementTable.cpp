@@ -39,6 +39,11 @@
 #include "minigames/matchtwo/kelMatchTwoBoard.h"
 #include "minigames/matchtwo/kelMatchTwoGame.h"
 #include "minigames/matchtwo/kelMatchTwoTile.h"
+#include "minigames/matchthree/kelMatchThreeGame.h"
+#include "minigames/matchthree/kelMatchThreeGameBoard.h"
+#include "minigames/matchthree/kelMatchThreeGameItem.h"
+#include "minigames/matchthree/kelMatchThreeGameItemType.h"
+#include "minigames/matchthree/kelMatchThreeGameTile.h"
 #include "minigames/spotdiff/kelSpotDiffGame.h"
 #include "minigames/spotdiff/kelSpotDiffObject.h"
 #include "minigames/spotdiff/kelSpotDiffObjects.h"
@@ -149,11 +154,11 @@ constexpr kelElement kElements[] = {
     {"matchtwogame", KEL_TYPE_MATCHTWOGAME, F::Container, make<kelMatchTwoGame>},
     {"matchtwogameboard", KEL_TYPE_MATCHTWOGAMEBOARD, F::Container, make<kelMatchTwoBoard>},
     {"matchtwogametile", KEL_TYPE_MATCHTWOGAMETILE, F::Control, make<kelMatchTwoTile>},
-    {"matchthreegame", KEL_TYPE_MATCHTHREEGAME, F::Container, makePuzzleGame<KEL_TYPE_MATCHTHREEGAME>},
-    {"matchthreegameboard", KEL_TYPE_MATCHTHREEGAMEBOARD, F::Container, nullptr},
-    {"matchthreegametile", KEL_TYPE_MATCHTHREEGAMETILE, F::Control, nullptr},
-    {"matchthreegameitem", KEL_TYPE_MATCHTHREEGAMEITEM, F::Image, nullptr},
-    {"matchthreegameitemtype", KEL_TYPE_MATCHTHREEGAMEITEMTYPE, F::Control, nullptr},
+    {"matchthreegame", KEL_TYPE_MATCHTHREEGAME, F::Container, make<kelMatchThreeGame>},
+    {"matchthreegameboard", KEL_TYPE_MATCHTHREEGAMEBOARD, F::Container, make<kelMatchThreeGameBoard>},
+    {"matchthreegametile", KEL_TYPE_MATCHTHREEGAMETILE, F::Control, make<kelMatchThreeGameTile>},
+    {"matchthreegameitem", KEL_TYPE_MATCHTHREEGAMEITEM, F::Image, make<kelMatchThreeGameItem>},
+    {"matchthreegameitemtype", KEL_TYPE_MATCHTHREEGAMEITEMTYPE, F::Control, make<kelMatchThreeGameItemType>},
     {"simonsaysgame", KEL_TYPE_SIMONSAYSGAME, F::Container, makePuzzleGame<KEL_TYPE_SIMONSAYSGAME>},
     {"simonsaysgameobjects", KEL_TYPE_SIMONSAYSGAMEOBJECTS, F::Container, nullptr},
     {"simonsaysgameobject", KEL_TYPE_SIMONSAYSGAMEOBJECT, F::Button, nullptr},
@@ -242,11 +247,11 @@ constexpr kelKindReader kReaders[] = {
     {KEL_TYPE_MATCHTWOGAME, 1, readAs<kelMatchTwoGame>},
     {KEL_TYPE_MATCHTWOGAMEBOARD, 1, readAs<kelMatchTwoBoard>},
     {KEL_TYPE_MATCHTWOGAMETILE, 1, readAs<kelMatchTwoTile>},
-    {KEL_TYPE_MATCHTHREEGAME, 1, nullptr},
-    {KEL_TYPE_MATCHTHREEGAMEBOARD, 1, nullptr},
+    {KEL_TYPE_MATCHTHREEGAME, 1, readAs<kelMatchThreeGame>},
+    {KEL_TYPE_MATCHTHREEGAMEBOARD, 1, readAs<kelMatchThreeGameBoard>},
     {KEL_TYPE_MATCHTHREEGAMETILE, 1, nullptr},
     {KEL_TYPE_MATCHTHREEGAMEITEM, 1, nullptr},
-    {KEL_TYPE_MATCHTHREEGAMEITEMTYPE, 1, nullptr},
+    {KEL_TYPE_MATCHTHREEGAMEITEMTYPE, 1, readAs<kelMatchThreeGameItemType>},
     {KEL_TYPE_SIMONSAYSGAME, 1, nullptr},
     {KEL_TYPE_SIMONSAYSGAMEOBJECTS, 1, nullptr},
     {KEL_TYPE_SIMONSAYSGAMEOBJECT, 1, nullptr},

@@ -91,6 +91,14 @@ public:
         (void)enabled, (void)second, (void)third;
     }
 
+    // ---- Match three ----
+    // A swap was kept: the player's rank may have grown.
+    virtual void onMatchThreeMoveKept() {}
+    // No swap can make a run: the player is offered a reshuffle.
+    virtual void onMatchThreeNoMoreMoves() {}
+    // The HUD's hint, shuffle and skip buttons may (or may not) be used while the board settles.
+    virtual void setMatchThreeButtonsEnabled(bool enabled) { (void)enabled; }
+
     // ---- The score keeper ----
     // Five quick misses: true when the penalty is to be taken (false the first time, when the
     // player is only warned).

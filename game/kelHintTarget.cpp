@@ -2,6 +2,7 @@
 
 #include "hiddenobject/kelEyeSpyArea.h"
 #include "minigames/jigsaw/kelJigSawGame.h"
+#include "minigames/matchthree/kelMatchThreeGame.h"
 #include "minigames/spotdiff/kelSpotDiffGame.h"
 #include "minigames/tileswap/kelTileGame.h"
 #include "xui/xuiNode.h"
@@ -23,6 +24,8 @@ kelHintTarget* hintTargetOf(xuiNode* node)
         return static_cast<kelJigSawGame*>(node);
     case KEL_TYPE_TILEGAME:
         return static_cast<kelTileGame*>(node);
+    case KEL_TYPE_MATCHTHREEGAME:
+        return static_cast<kelMatchThreeGame*>(node);
     default:
         return nullptr;
     }

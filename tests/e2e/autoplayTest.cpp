@@ -60,8 +60,9 @@ protected:
         arguments.insert(arguments.begin(), common.begin(), common.end());
         return runAutoplay(arguments, folder_.path());
     }
-    // Ann, the folder's current player, at the first level, with the profile's other values.
-    void writePlayer(const std::string& values) const
+    // Ann, the folder's current player, at the level (the first unless told), with the profile's
+    // other values.
+    void writePlayer(const std::string& values, int level = 1) const
     {
         const std::string head = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<!-- V1.0.0.0, V1.0.0.0 -->\r\n<xui>\r\n";
         std::filesystem::create_directories(user_);
@@ -69,7 +70,7 @@ protected:
             << head << "<vnr:playeronlist file=\"save0.mse\" name=\"Ann\" gender=\"generic\" default=\"true\"/>\r\n</xui>\r\n";
         std::ofstream(user_ / "save0.mse", std::ios::binary)
             << head << "<vnr:playerprofile username=\"Ann\" filename=\"save0.mse\" missions=\"1\" mission=\"1\" "
-                       "levels=\"1\" level=\"1\" " << values << "/>\r\n</xui>\r\n";
+                       "levels=\"1\" level=\"" << level << "\" " << values << "/>\r\n</xui>\r\n";
     }
     int playersListed() const
     {
@@ -247,6 +248,32 @@ TEST_F(AutoplayTest, AGameThatCannotBeRunAndABadCommandLineAreRefusedWithAReason
     EXPECT_EQ(badLevel.status, 1);
     EXPECT_NE(badLevel.err.find("--to needs a level number"), std::string::npos) << badLevel.err;
     EXPECT_NE(badLevel.err.find("Usage: autoplay"), std::string::npos) << badLevel.err;
+}
+
+// The second level's puzzle is match three: the player clears every cell of its board.
+TEST_F(AutoplayTest, ClearsTheMatchThreeBoardOfTheSecondLevel)
+{
+    writePlayer("isfirsttimemap=\"false\"", 2);
+    const ProgramRun run = play({"--to", "2"});
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("level 2 scene=fishmarket "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(" puzzle=matchthree solved "), std::string::npos) << run.out;
+}
+
+// The bonus game from the main menu, at its last board: the board is cleared, its score kept as
+// the best, and the game starts again from the first board next time.
+TEST_F(AutoplayTest, PlaysTheLastBonusBoardFromTheMainMenu)
+{
+    writePlayer("isfirsttimemap=\"false\" isunlimitedsafunlocked=\"true\" isunlimitedbonusunlocked=\"true\" "
+                "bonusgamelevel=\"6\" maxbonusgamelevel=\"6\"",
+                5);
+    const ProgramRun run = play({"--bonus"});
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("completed"), std::string::npos) << run.out;
+    const std::string save = readText(user_ / "save0.mse");
+    EXPECT_NE(save.find(" bonusgamelevel=\"1\""), std::string::npos) << save;
+    EXPECT_NE(save.find("isunlimitedbonusrestarted=\"true\""), std::string::npos) << save;
+    EXPECT_EQ(save.find("bestunlimitedstdscore=\"0\""), std::string::npos) << "the board's score is the best\n" << save;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "game/kelHint.h"
 #include "game/kelHintTarget.h"
 #include "game/kelScore.h"
+#include "game/minigames/matchthree/kelMatchThreeGame.h"
 #include "kelGameDocument.h"
 #include "kelHudTestSupport.h"
 
@@ -149,7 +150,9 @@ TEST(kelHintReadingTest, TheSceneGivesHintsAndAHintWithNothingToShowCostsNothing
     // The area has no scene: nothing to point at.
     EXPECT_EQ(hintTargetOf(doc.byId("area")), static_cast<kelHintTarget*>(kelEyeSpyArea::cast(doc.byId("area"))));
     EXPECT_NE(hintTargetOf(doc.byId("area")), nullptr);
-    EXPECT_EQ(hintTargetOf(doc.byId("match")), nullptr);
+    // Match three points at a move once it has a board; without one it shows nothing.
+    EXPECT_EQ(hintTargetOf(doc.byId("match")), static_cast<kelHintTarget*>(kelMatchThreeGame::cast(doc.byId("match"))));
+    EXPECT_FALSE(hintTargetOf(doc.byId("match"))->showHint());
     EXPECT_EQ(hintTargetOf(nullptr), nullptr);
     kelScore score;
     score.setScore(500);

@@ -211,6 +211,13 @@ void Autoplayer::skipPuzzle(const Situation& now)
         levels_.noteSkipped();
         return;
     }
+    // A first visit's help holds the HUD back until a press dismisses it.
+    for (const ProbeTarget* help : now.probe ? now.probe->things() : std::vector<const ProbeTarget*>{}) {
+        if (help->line.text("kind") == "help") {
+            person_.click(*help);
+            return;
+        }
+    }
     waitingFor_ = "the skip button of " + now.game() + (solver_ ? "" : ", which no solver plays");
 }
 

@@ -23,6 +23,8 @@ inline constexpr DialogAnswer kDialogAnswers[] = {
     {kRestartUnlimitedDlg, kRestartUnlimitedYesBtn},
     {kRestartUnlimitedBonusGameDlg, kRestartBonusGameYesBtn},
     {kNextBonusGameLevelDlg, kNextBonusGameYesBtn},
+    // Match three with no swap left is shuffled.
+    {kMatchThreeGameNoMoreMovesDlg, kMatch3NoMoreMovesOkBtn},
     // A puzzle the player asked to skip is skipped; the game is neither left nor a player deleted.
     {kSkipPuzzleDlg, kSkipPuzzleYesBtn},
     {kLeaveGameDlg, kLeaveGameNoBtn},

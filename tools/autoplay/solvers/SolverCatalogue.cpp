@@ -2,6 +2,7 @@
 
 #include "JigsawSolver.h"
 #include "MatchTwoSolver.h"
+#include "MatchThreeSolver.h"
 #include "SceneSolver.h"
 #include "SpotDifferenceSolver.h"
 #include "TileRotateSolver.h"
@@ -34,6 +35,7 @@ const std::vector<SolverEntry>& catalogue()
         {"matchtwo", make<MatchTwoSolver>},
         {"tileswap", make<TileSwapSolver>},
         {"tilerotate", make<TileRotateSolver>},
+        {"matchthree", make<MatchThreeSolver>},
     };
     return entries;
 }
