@@ -86,11 +86,21 @@ protected:
     std::filesystem::path user_ = folder_.path() / "user";
 };
 
+// The word after "name=" in a level line, or an empty one.
+std::string wordOf(const std::string& line, const std::string& name)
+{
+    const std::size_t at = line.find(" " + name + "=");
+    if (at == std::string::npos)
+        return {};
+    const std::size_t from = at + name.size() + 2;
+    return line.substr(from, line.find_first_of(" \n", from) - from);
+}
+
 // The number after "name=" in a level line, or -1.
 int fieldOf(const std::string& line, const std::string& name)
 {
-    const std::size_t at = line.find(" " + name + "=");
-    return at == std::string::npos ? -1 : std::atoi(line.c_str() + at + name.size() + 2);
+    const std::string word = wordOf(line, name);
+    return word.empty() ? -1 : std::atoi(word.c_str());
 }
 
 int occurrences(const std::string& text, const std::string& part)
@@ -168,29 +178,6 @@ TEST_F(AutoplayTest, TheFirstMissionIsPlayedWithItsPuzzlesSkipped)
         EXPECT_NE(save.find(next), std::string::npos) << next << "\n" << save;
 }
 
-// The whole adventure's levels, every room searched and every puzzle skipped; the finale is not
-// reached in this run.
-TEST_F(AutoplayTest, EveryLevelOfTheAdventureIsPlayedWithItsPuzzlesSkipped)
-{
-#ifdef QUILLMOOR_SANITIZED
-    GTEST_SKIP() << "played once, in the normal build";
-#endif
-    const ProgramRun run = play({"--to", "25", "--skip-puzzles"});
-    EXPECT_EQ(run.status, 0) << run.out << run.err;
-    EXPECT_EQ(occurrences(run.out, " skipped "), 25) << run.out;
-    EXPECT_EQ(occurrences(run.out, "misses=0 "), 25) << run.out;
-    const std::string save = readText(user_ / "save0.mse");
-    for (const char* end : {"clues=\"25\"", "isfinalpuzzle=\"true\"", "isfinaljigsaw=\"true\""})
-        EXPECT_NE(save.find(end), std::string::npos) << end << "\n" << save;
-}
-
-// The locations a level line names.
-std::string scenesOf(const std::string& line)
-{
-    const std::size_t from = line.find("scene=") + 6;
-    return line.substr(from, line.find(' ', from) - from);
-}
-
 // The lines of a run that report a level.
 std::vector<std::string> levelLines(const std::string& out)
 {
@@ -201,6 +188,29 @@ std::vector<std::string> levelLines(const std::string& out)
             lines.push_back(line);
     }
     return lines;
+}
+
+// The whole adventure's levels, every room searched and every puzzle the player knows solved; the
+// finale is not reached in this run.
+TEST_F(AutoplayTest, EveryLevelOfTheAdventureIsPlayedWithItsPuzzlesSolved)
+{
+#ifdef QUILLMOOR_SANITIZED
+    GTEST_SKIP() << "played once, in the normal build";
+#endif
+    const ProgramRun run = play({"--to", "25"});
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    const std::vector<std::string> levels = levelLines(run.out);
+    EXPECT_EQ(levels.size(), 25u) << run.out;
+    const std::set<std::string> solvable = {"spotdiff", "matchthree", "jigsaw", "tileswap", "tilerotate", "matchtwo"};
+    for (const std::string& level : levels) {
+        EXPECT_NE(level.find("misses=0 "), std::string::npos) << level;
+        if (solvable.contains(wordOf(level, "puzzle"))) {
+            EXPECT_NE(level.find(" solved "), std::string::npos) << level;
+        }
+    }
+    const std::string save = readText(user_ / "save0.mse");
+    for (const char* end : {"clues=\"25\"", "isfinalpuzzle=\"true\"", "isfinaljigsaw=\"true\""})
+        EXPECT_NE(save.find(end), std::string::npos) << end << "\n" << save;
 }
 
 // A player who unlocked the endless search plays three of its locations, stops, and on the
@@ -224,9 +234,9 @@ TEST_F(AutoplayTest, TheEndlessSearchIsPlayedThroughEveryLocationAndKeepsItsScor
 
     std::set<std::string> locations;
     for (const std::string& line : firstLevels)
-        locations.insert(scenesOf(line));
+        locations.insert(wordOf(line, "scene"));
     for (const std::string& line : restLevels) {
-        locations.insert(scenesOf(line));
+        locations.insert(wordOf(line, "scene"));
         EXPECT_EQ(fieldOf(line, "misses"), 0) << line;
     }
     EXPECT_EQ(locations.size(), 13u) << "every location of the endless search, each once\n" << first.out << rest.out;
