@@ -221,12 +221,15 @@ void kelFloatingPoints::measure(xuiRenderContext& context)
 {
     for (int i = 0; i < lineCount_; ++i) {
         context.setFont(line(i).font());
-        textSizes_[i] = context.measureText(decodeUtf8(line(i).caption()));
+        const std::u32string text = decodeUtf8(line(i).caption());
+        textSizes_[i] = context.measureText(text);
+        textOverhangs_[i] = context.measureLeadingOverhang(text);
     }
 }
 
 // Where the label puts a text of the measured size: its left edge, one pixel left of its centre
-// or three pixels inside its right edge, from its top.
+// or three pixels inside its right edge, from its top; a first glyph padded for its outline is
+// drawn further left, and whatever the text covers is repainted when it moves.
 xuiRect kelFloatingPoints::textArea(int index) const
 {
     const xuiLabel& label = line(index);
@@ -237,7 +240,7 @@ xuiRect kelFloatingPoints::textArea(int index) const
         x = static_cast<int64_t>(std::floor(r.w * 0.5f + r.x - 1)) + size.w / -2;
     else if (label.hAlign() == XUI_HALIGN_RIGHT)
         x = r.right() - 3 - size.w;
-    return xuiRect::fromEdges(x, r.y, x + size.w, int64_t{r.y} + std::max(size.h, r.h));
+    return xuiRect::fromEdges(x + textOverhangs_[index], r.y, x + size.w, int64_t{r.y} + std::max(size.h, r.h));
 }
 
 // The texts, taken together, are moved inside the copy's rectangle (the screen); where they are

@@ -84,6 +84,8 @@ private:
 
     std::array<std::unique_ptr<xuiLabel>, kLineCount> lines_;
     std::array<xuiSize, kLineCount> textSizes_{};
+    // How far left of each line's text its first glyph is drawn (0 or negative).
+    std::array<int32_t, kLineCount> textOverhangs_{};
     float remaining_ = 0.0f;
     int32_t motion_ = MOTION_UP;
     int lineCount_ = 0;

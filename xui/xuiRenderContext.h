@@ -100,6 +100,10 @@ public:
     int32_t textWidth(const std::u32string& text);
     // Width with kerning and x adjustments; height the tallest glyph.
     xuiSize measureText(const std::u32string& text);
+    // How far left of its pen a line's first glyph is drawn: 0, or the font's negative x
+    // adjustment of a glyph whose picture is padded for its outline. measureText's width starts
+    // at the pen, so the drawn text reaches this much further left.
+    int32_t measureLeadingOverhang(const std::u32string& text) const;
     // The width of each line of a caption (line-break escapes honoured) into lineWidths.
     void layoutLines(const std::u32string& text);
     // One line, no escapes, aligned by the context's alignment around x.

@@ -83,6 +83,13 @@ xuiSize xuiRenderContext::measureText(const std::u32string& text)
     return measureLine(*font_, text, previous);
 }
 
+int32_t xuiRenderContext::measureLeadingOverhang(const std::u32string& text) const
+{
+    if (!font_ || text.empty())
+        return 0;
+    return std::min(0, kernedPen(*font_, 0, text.front(), 0));
+}
+
 void xuiRenderContext::layoutLines(const std::u32string& text)
 {
     lineWidths_.clear();

@@ -275,6 +275,26 @@ TEST_F(kelFloatingPointsTest, LinesMovedByTheLayoutAreRepaintedAtTheNextUpdateEv
     EXPECT_EQ(placeOf(*copy, 0), (xuiPoint{974, 200})) << "paused: repainted, not moved";
 }
 
+// Fonts padded for an outline draw each glyph left of the pen by their x adjustment: a drifting
+// line repaints that strip too, or its first glyph's left edge would trail behind it.
+TEST_F(kelFloatingPointsTest, ADriftRepaintsWhereTheFirstGlyphIsDrawnLeftOfThePen)
+{
+    test::MeasuredFont padded{18, 20, -8};
+    xuiDocument& screen = *doc.document();
+    write(0, "+ 100", 300, 200);
+    points.line(0).setFont(&padded.font);
+    kelFloatingPoints* copy = points.spawn(3.0f, 1);
+    xuiTexture target;
+    xuiRenderContext context(target);
+    xuiRenderingTraversal(context).traverse(&screen);
+    ASSERT_FALSE(screen.isDirty());
+    copy->update(0.033f);
+    int64_t area = 0;
+    for (const xuiRect& r : screen.dirtyRectsIn({292, 190, 8, 30}))
+        area += int64_t{r.w} * r.h;
+    EXPECT_EQ(area, 8 * 22) << "the strip left of the pen, at the old place and the new";
+}
+
 TEST_F(kelFloatingPointsTest, ATemplateDrawsNothingAndNeverLaysOut)
 {
     write(0, "+ 100", 1000, 200);

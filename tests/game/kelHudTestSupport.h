@@ -108,15 +108,16 @@ public:
     xuiTexture texture;
 };
 
-// A font whose printable characters and space are each width pixels wide, in lines height tall.
+// A font whose printable characters and space are each width pixels wide, in lines height tall,
+// each glyph drawn xAdjust pixels right of the pen.
 class MeasuredFont {
 public:
-    MeasuredFont(int32_t width, int32_t height) : picture_(256, height)
+    MeasuredFont(int32_t width, int32_t height, int32_t xAdjust = 0) : picture_(256, height)
     {
         font.setTexture(&picture_.texture);
         font.setSpaceWidth(width);
         for (char32_t c = U'!'; c <= U'~'; ++c)
-            font.addCharInfo(c, {0, width, 0});
+            font.addCharInfo(c, {0, width, xAdjust});
     }
 
 private:
