@@ -282,8 +282,11 @@ void kelMatchTwoBoard::onMatched(int32_t first, int32_t second)
         if (tile == hovered_)
             hovered_ = nullptr;
     }
-    if (kelScore* score = scoreKeeper())
+    if (kelScore* score = scoreKeeper()) {
         score->matchTwoMatched(lastPress_.x, lastPress_.y);
+        if (host_)
+            host_->onPointsScored();
+    }
     showCount(LABEL_MATCH, LABEL_MATCH_FORMAT, play_.matches());
 }
 

@@ -30,6 +30,7 @@ public:
     uint32_t ticks() const override { return now; }
     kelScore* scoreKeeper() const override { return score; }
     void onGameFinished() override { calls.push_back("finished"); }
+    void onPointsScored() override { calls.push_back("scored"); }
     void setHudButtonsEnabled(bool enabled, bool second, bool third) override
     {
         calls.push_back("hud " + std::to_string(enabled) + " " + std::to_string(second) + " " + std::to_string(third));
@@ -187,10 +188,14 @@ TEST(kelMatchTwoBoardTest, ASeededLevelIsSolvedPairByPairAndEndsAfterItsLine)
     EXPECT_EQ(screen.shownLabels(), std::vector<std::string>{"end"});
     EXPECT_EQ(screen.label("end")->caption(), "Solved in 4 tries");
     EXPECT_EQ(screen.score.score(), 3 * kPointsPerPair);
-    EXPECT_EQ(screen.host.calls, std::vector<std::string>{"hud 0 1 1"});
+    // Each pair's points may raise the player's rank.
+    const std::vector<std::string> won = {"scored", "scored", "scored", "hud 0 1 1"};
+    EXPECT_EQ(screen.host.calls, won);
     EXPECT_FALSE(screen.game->takesClicks());
     screen.run(kelMatchTwoPlay::kEndSeconds);
-    EXPECT_EQ(screen.host.calls, (std::vector<std::string>{"hud 0 1 1", "finished"}));
+    std::vector<std::string> finished = won;
+    finished.push_back("finished");
+    EXPECT_EQ(screen.host.calls, finished);
 }
 
 // The format lines are data: whatever they hold, the count is written safely and the line is cut.
