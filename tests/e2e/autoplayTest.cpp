@@ -143,11 +143,12 @@ TEST_F(AutoplayTest, MakesAPlayerAndPlaysTheFirstLevelThroughItsPuzzleWithoutAMi
         EXPECT_NE(save.find(std::string(collected) + "=\"harbourmaster\""), std::string::npos) << collected;
 }
 
+// The puzzles are skipped: what is tested is who plays, not how.
 TEST_F(AutoplayTest, AFolderWithACurrentPlayerGoesOnWithThatPlayer)
 {
-    ASSERT_EQ(play({"--to", "1"}).status, 0);
+    ASSERT_EQ(play({"--to", "1", "--skip-puzzles"}).status, 0);
     ASSERT_EQ(playersListed(), 1);
-    const ProgramRun again = play({"--to", "2"});
+    const ProgramRun again = play({"--to", "2", "--skip-puzzles"});
     EXPECT_EQ(again.status, 0) << again.out << again.err;
     EXPECT_TRUE(again.out.starts_with("level 2 scene=fishmarket ")) << "the first level was played the first time\n"
                                                                     << again.out;
@@ -217,6 +218,9 @@ TEST_F(AutoplayTest, EveryLevelOfTheAdventureIsPlayedWithItsPuzzlesSolved)
 // next run goes on with the score where it stood, through every location left.
 TEST_F(AutoplayTest, TheEndlessSearchIsPlayedThroughEveryLocationAndKeepsItsScoreAcrossARestart)
 {
+#ifdef QUILLMOOR_SANITIZED
+    GTEST_SKIP() << "played in the normal build; under the sanitizers the first mission plays the same rooms";
+#endif
     writePlayer("isfirsttimemap=\"false\" isunlimitedsafunlocked=\"true\" isunlimitedbonusunlocked=\"true\"");
     const ProgramRun first = play({"--endless", "--to", "3"});
     ASSERT_EQ(first.status, 0) << first.out << first.err;
