@@ -67,6 +67,9 @@ TEST_F(demoAdventureTest, ThirtySecondsLeadFromTheSplashScreensToTheMainMenu)
 
 TEST_F(demoAdventureTest, TheMenuLooksTheSameOnEveryRunWithTheSameSeed)
 {
+#ifdef QUILLMOOR_SANITIZED
+    GTEST_SKIP() << "a property of the normal build; the sanitizers see the same road in the other runs";
+#endif
     const std::filesystem::path first = folder_.path() / "first.png";
     const std::filesystem::path second = folder_.path() / "second.png";
     ASSERT_EQ(play("wait 25000\nshot " + first.string() + "\nquit\n").status, 0);
